@@ -1,0 +1,36 @@
+# make run          build and start Tavrolt in data/, beside its word files
+# make test         build and run every test; ctest's summary line ends the output
+# make test SANITIZE=1   the same under AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench        build and run the benchmarks
+# Each target first installs what it needs through scripts/setup.
+
+SHELL := /bin/bash
+BUILD := build
+CMAKE_FLAGS := -G Ninja
+ifeq ($(SANITIZE),1)
+BUILD := build-sanitize
+CMAKE_FLAGS += -DTAVROLT_SANITIZE=ON
+endif
+
+.PHONY: setup build run test bench clean
+
+setup:
+	@scripts/setup
+
+build: setup
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+	@cmake --build $(BUILD) -- -k 0
+
+run: build
+	@if [ ! -x $(BUILD)/pm/tavrolt ]; then \
+	  echo "The window program is not built yet: only the practice core exists so far."; exit 1; fi
+	cd data && ../$(BUILD)/pm/tavrolt
+
+test: build
+	@set -o pipefail; cd $(BUILD) && ctest --output-on-failure -j $$(nproc) 2>&1 | grep -v '^Total Test time'
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build build-sanitize build.configure.log build-sanitize.configure.log

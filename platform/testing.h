@@ -1,0 +1,115 @@
+// The test seam of our window system. Tests use it to record effects
+// instead of playing them, to act when a modal window opens (type into the
+// focus window, press a button, answer a message box), to look at what a
+// window shows, and to make a named platform call fail.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/os2_types.h"
+
+namespace pmtest {
+
+// ---- Recorded effects (testing.cpp) ----------------------------------------
+enum class Effect {
+  Beep,        // DosBeep: frequency, duration
+  Alarm,       // WinAlarm: alarmType
+  MessageBox,  // WinMessageBox: owner, text, caption, hasCaption, style, windowId, result
+  Paint,       // WinEndPaint of a WM_PAINT: window
+};
+
+struct RecordedEffect {
+  Effect kind;
+  HWND window = 0;  // Paint: the painted window; MessageBox: the owner
+  ULONG frequency = 0;
+  ULONG duration = 0;
+  ULONG alarmType = 0;
+  std::string text;
+  std::string caption;
+  bool hasCaption = false;
+  ULONG style = 0;
+  ULONG windowId = 0;
+  ULONG result = 0;
+};
+
+// Test mode, switched on by start_recording: beeps, alarms, message boxes
+// and paints are recorded, beeps and alarms are not sounded (DosBeep returns
+// at once), and modal windows are answered by the queued actions below.
+void start_recording();
+void stop_recording();
+bool recording();
+void record(const RecordedEffect& effect);
+const std::vector<RecordedEffect>& effects();
+std::vector<RecordedEffect> effects_of(Effect kind);
+void clear_effects();
+
+// ---- Modal windows (testing.cpp queues, the window system runs them) -----
+// Each action runs once, when the next modal window (dialog, message box,
+// file dialog) has been shown and its loop has started; the action gets the
+// modal window. A modal window that opens with no action queued is
+// dismissed at once, as if Esc were pressed, and counted.
+using ModalAction = std::function<void(HWND modal)>;
+void when_modal(ModalAction action);
+std::size_t pending_modal_actions();
+int unexpected_modal_count();
+void clear_modal_actions();
+// Used by the window system: runs the next queued action, if any, for modal.
+bool run_modal_action(HWND modal);
+
+// ---- Input as a user gives it (testing_input.cpp) ------------------------
+// Key strokes go through Qt's input events to the window that has the
+// keyboard focus, and so arrive as WM_CHAR (key down, then key up).
+void type_text(const char* cp437Text);
+void press_key(USHORT virtualKey);  // VK_ENTER, VK_ESC, VK_F1, VK_SPACE, VK_TAB ...
+void press_char(USHORT cp437Char, USHORT extraFlags = 0);  // e.g. KC_SHIFT
+void release_char(USHORT cp437Char);  // a key release alone
+// Chooses a menu item of a frame's menu as the user would: opens its
+// submenu (WM_INITMENU first) and triggers the item.
+void choose_menu_item(HWND frame, USHORT id);
+// Clicks a push button, check box or other control of a dialog.
+void click_control(HWND dialog, ULONG id);
+// Answers the next message box with the button of that MBID_*.
+void answer_message_box(ULONG mbid);
+// Lets the event loop run until the message queue is empty and nothing is
+// left to paint.
+void process_pending();
+
+// ---- What a window shows (testing_windows.cpp) ---------------------------
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<ULONG> rgb;  // 0xRRGGBB, row by row from the top
+  ULONG at(int x, int yFromTop) const { return rgb[yFromTop * width + x]; }
+};
+Pixels window_pixels(HWND window);      // a client's backing image, or a grab of any window
+std::string native_title(HWND frame);  // the title the window manager shows, UTF-8
+bool is_shown(HWND window);
+// What the window manager is allowed to do with a frame.
+struct WindowFunctions {
+  bool move = false;
+  bool close = false;
+  bool resize = false;
+  bool minimize = false;
+  bool maximize = false;
+};
+WindowFunctions window_functions(HWND frame);
+std::string control_text(HWND dialog, ULONG id);  // UTF-8
+HWND focus_window();
+
+// ---- Failures on demand (testing.cpp) ------------------------------------
+// Makes the named call fail: "WinInitialize", "WinCreateMsgQueue",
+// "DosExitList", "WinRegisterClass", "WinCreateStdWindow", "WinDlgBox",
+// "WinLoadString" (argument: the id in decimal), "DosOpen", "DosRead",
+// "DosQueryFileInfo", "DosAllocMem" (argument: the file name or path,
+// matched on its last component; the block size for DosAllocMem) ...
+// A null argument fails every call of that name. times < 0: every time.
+void fail_call(const char* call, const char* argument = nullptr, int times = -1);
+void clear_faults();
+// Used by the platform: true when this call should fail now.
+bool should_fail(const char* call, const char* argument = nullptr);
+
+// Everything above back to its initial state.
+void reset();
+
+}  // namespace pmtest

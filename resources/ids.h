@@ -1,0 +1,80 @@
+// The ids of the program's resources and commands, shared by the resource
+// tables, the front end and the practice core.
+#pragma once
+#include "platform/os2_types.h"
+
+// Resources of the main window (menu and icon), and the help table.
+constexpr ULONG ID_MAIN_WINDOW = 1;
+constexpr ULONG ID_PROGRAM_ICON = 1;
+
+// Submenus of the action bar.
+constexpr USHORT MENU_FILE = 1000;
+constexpr USHORT MENU_OPTIONS = 3002;
+constexpr USHORT MENU_HELP = 9000;
+
+// Commands.
+constexpr USHORT CMD_NEW = 1100;
+constexpr USHORT CMD_OPEN = 1200;
+constexpr USHORT CMD_SAVE = 1300;
+constexpr USHORT CMD_SAVE_AS = 1400;
+constexpr USHORT CMD_START = 3000;
+constexpr USHORT CMD_NEXT_WORD = 3001;  // posted by the program; no menu item
+constexpr USHORT CMD_FINISH = 3003;
+constexpr USHORT CMD_CANADA = 3004;
+constexpr USHORT CMD_COLORS = 3005;
+constexpr USHORT CMD_NUMBERS = 3006;
+constexpr USHORT CMD_DATE_TIME = 3007;
+constexpr USHORT CMD_SIZE = 3116;
+constexpr USHORT CMD_USING_HELP = 9100;
+constexpr USHORT CMD_GENERAL_HELP = 9200;
+constexpr USHORT CMD_HELP_INDEX = 9400;
+constexpr USHORT CMD_PRODUCT_INFO = 9600;
+
+// Dialogs.
+constexpr USHORT DLG_CANADA = 200;
+constexpr USHORT DLG_DATE_TIME = 300;
+constexpr USHORT DLG_NUMBERS = 400;
+constexpr USHORT DLG_COLORS = 500;
+constexpr USHORT DLG_PRODUCT_INFO = 1001;
+constexpr USHORT DLG_ENTRY = 3113;
+constexpr USHORT DLG_SIZE = 3115;
+constexpr USHORT ID_ENTRY_FIELD = 3112;
+
+// Window id of every message box of the catalogue.
+constexpr ULONG MESSAGE_BOX_ID = 1001;
+
+// Strings.
+constexpr ULONG STR_PROFILE_FILTER = 1;
+constexpr ULONG STR_APP_NAME = 2;
+constexpr ULONG STR_HELP_LIBRARY = 3;
+constexpr ULONG STR_OPEN_TITLE = 4;
+constexpr ULONG STR_HELP_TITLE = 5;
+constexpr ULONG STR_SAVE_TITLE = 6;
+constexpr ULONG STR_UNTITLED = 7;
+constexpr ULONG STR_TITLE_SEPARATOR = 8;
+
+// Messages of the catalogue.
+using MessageId = ULONG;
+constexpr MessageId MSG_INIT_FAILED = 1;
+constexpr MessageId MSG_MAIN_WINDOW_FAILED = 2;
+constexpr MessageId MSG_CANNOT_OPEN_INPUT = 3;
+constexpr MessageId MSG_CANNOT_OPEN_OUTPUT = 4;
+constexpr MessageId MSG_HELP_LOAD_FAILED = 10;
+constexpr MessageId MSG_STRING_LOAD_FAILED = 11;
+constexpr MessageId MSG_HELP_DISPLAY_FAILED = 13;
+constexpr MessageId MSG_EXIT_LIST_FAILED = 14;
+constexpr MessageId MSG_FILE_EXISTS = 16;
+constexpr MessageId MSG_FILE_INFO_ERROR = 19;
+constexpr MessageId MSG_NO_MEMORY = 20;
+constexpr MessageId MSG_READ_ERROR = 21;
+
+// Help panels named by the program's code.
+constexpr USHORT PANEL_KEYS_HELP = 2950;
+constexpr USHORT PANEL_OPEN_PROFILE = 4163;
+constexpr USHORT PANEL_SAVE_PROFILE = 4210;
+constexpr USHORT PANEL_DIALOG_DEFAULT = 7000;
+constexpr USHORT PANEL_SIZE = 7110;
+constexpr USHORT PANEL_CANADA = 7111;
+constexpr USHORT PANEL_DATE_TIME = 7118;
+constexpr USHORT PANEL_NUMBERS = 7119;
+constexpr USHORT PANEL_COLORS = 7121;
