@@ -8,3 +8,4 @@
 #include "platform/win_msgbox.h"
 #include "platform/win_resource.h"
 #include "platform/gpi.h"
+#include "platform/help_manager.h"

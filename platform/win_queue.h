@@ -113,6 +113,8 @@ constexpr ULONG SWP_RESTORE = 0x1000;
 
 HAB WinInitialize(ULONG options);
 BOOL WinTerminate(HAB anchorBlock);
+// The anchor block of the calling thread; the window is not looked at.
+HAB WinQueryAnchorBlock(HWND window);
 HMQ WinCreateMsgQueue(HAB anchorBlock, LONG queueSize);
 BOOL WinDestroyMsgQueue(HMQ queue);
 
