@@ -1,0 +1,361 @@
+// Student profile files: the bytes written, the reading rules, and a write
+// that fails leaving the old profile as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/student_profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The categories in the order of the file's values.
+const CategoryId FILE_ORDER[CATEGORY_COUNT] = {
+    CAT_LETTERS_2,  CAT_LETTERS_3,   CAT_LETTERS_4,     CAT_LETTERS_5,
+    CAT_LETTERS_6,  CAT_LETTERS_7,   CAT_LETTERS_8,     CAT_LETTERS_9,
+    CAT_LETTERS_10, CAT_LETTERS_11,  CAT_LETTERS_12,    CAT_LETTERS_13,
+    CAT_LETTERS_14, CAT_COLORS,      CAT_MONTHS,        CAT_PROVINCES,
+    CAT_CAPITALS,   CAT_NUMBERS_0_9, CAT_NUMBERS_10_19, CAT_NUMBERS_TENS,
+    CAT_DAYS,       CAT_PERSONS,     CAT_WATERS,
+};
+
+const std::string INITIAL_FILE =
+    "0 1 1 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0\r\n";
+const std::string COUNTING_FILE =
+    "1 2 3 4\r\n5 6 7 8\r\n9 10 11 12\r\n13 14 15 16\r\n17 18 19 20\r\n21 22 23\r\n";
+
+using FileValues = std::vector<SHORT>;  // the flags in file order
+
+FileValues file_values(const PracticeOptions& options) {
+  FileValues values;
+  for (CategoryId id : FILE_ORDER) values.push_back(options.get_flag(id));
+  return values;
+}
+
+PracticeOptions from_file_values(const FileValues& values) {
+  PracticeOptions options;
+  for (int i = 0; i < CATEGORY_COUNT; ++i) options.set_flag(FILE_ORDER[i], values[i]);
+  return options;
+}
+
+FileValues counting() {
+  FileValues values;
+  for (SHORT v = 1; v <= CATEGORY_COUNT; ++v) values.push_back(v);
+  return values;
+}
+
+FileValues all(SHORT value) { return FileValues(CATEGORY_COUNT, value); }
+
+// The first n values of `front`, the rest from `back`.
+FileValues first_then(const FileValues& front, int n, const FileValues& back) {
+  FileValues values = back;
+  for (int i = 0; i < n; ++i) values[i] = front[i];
+  return values;
+}
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A folder of the test's own, removed with everything in it afterwards.
+class StudentProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    folder = fs::temp_directory_path() /
+             ("tavrolt-profile-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    profileFileOpener = savedOpener;
+    std::error_code error;
+    fs::remove_all(folder, error);
+  }
+  std::string path(const char* name) const { return (folder / name).string(); }
+
+  fs::path folder;
+  ProfileFileOpener savedOpener = profileFileOpener;
+};
+
+// ---- Writing ---------------------------------------------------------------
+
+TEST_F(StudentProfileTest, WritesSixLinesInTheFilesOrder) {
+  struct Case {
+    const char* name;
+    FileValues values;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"initial options", file_values(PracticeOptions{}), INITIAL_FILE},
+      {"each flag in its place", counting(), COUNTING_FILE},
+      {"minus one widens its line",
+       first_then({-1}, 1, file_values(PracticeOptions{})),
+       "-1 1 1 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0\r\n"},
+      {"the 16-bit extremes", first_then({32767, -32768}, 2, all(0)),
+       "32767 -32768 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = path("student.Prs");
+    ASSERT_TRUE(write_profile(file.c_str(), from_file_values(c.values)));
+    EXPECT_EQ(read_bytes(file), c.bytes);
+  }
+  EXPECT_EQ(INITIAL_FILE.size(), 52u);
+}
+
+TEST_F(StudentProfileTest, TheFilesOrderIsTheProfileOrder) {
+  for (int i = 0; i < CATEGORY_COUNT; ++i) EXPECT_EQ(PROFILE_ORDER[i], FILE_ORDER[i]) << i;
+}
+
+TEST_F(StudentProfileTest, WritingTwiceGivesTheSameBytesAndLeavesNoTraceOfALongerFile) {
+  const std::string file = path("student.Prs");
+  write_bytes(file, std::string(500, '9') + "\r\nold text\r\n");
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  const std::string first = read_bytes(file);
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  EXPECT_EQ(read_bytes(file), first);
+  EXPECT_EQ(first, INITIAL_FILE);
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{"student.Prs"});
+}
+
+TEST_F(StudentProfileTest, WhatIsWrittenReadsBackExactly) {
+  const FileValues values = {-32768, -1, 0, 1, 2, 32767, 100, -100, 7, 0, 0, 1,
+                             3,      4,  5, 6, 7, 8,     9,   10,   -2, 1, 1};
+  const std::string file = path("round.prS");
+  ASSERT_TRUE(write_profile(file.c_str(), from_file_values(values)));
+  PracticeOptions read = from_file_values(all(42));
+  ASSERT_TRUE(read_profile(file.c_str(), read));
+  EXPECT_EQ(file_values(read), values);
+}
+
+TEST_F(StudentProfileTest, ASuccessfulWriteKeepsTheOldFilesPermissions) {
+  for (fs::perms mode : {fs::perms(0640), fs::perms(0600), fs::perms(0444)}) {
+    const std::string file = path("kept.Prs");
+    write_bytes(file, "old");
+    fs::permissions(file, mode, fs::perm_options::replace);
+    ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+    EXPECT_EQ(fs::status(file).permissions(), mode);
+    EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+    fs::remove(file);
+  }
+}
+
+TEST_F(StudentProfileTest, ANewProfileIsCreated) {
+  const std::string file = path("new.Prs");
+  ASSERT_TRUE(write_profile(file.c_str(), from_file_values(counting())));
+  EXPECT_EQ(read_bytes(file), COUNTING_FILE);
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{"new.Prs"});
+}
+
+TEST_F(StudentProfileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
+  const std::string target = path("real.Prs");
+  const std::string link = path("link.Prs");
+  write_bytes(target, "old");
+  fs::create_symlink(target, link);
+  ASSERT_TRUE(write_profile(link.c_str(), PracticeOptions{}));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(read_bytes(target), INITIAL_FILE);
+}
+
+TEST_F(StudentProfileTest, AProfileInAMissingFolderIsNotWritten) {
+  const std::string file = (folder / "missing" / "student.Prs").string();
+  EXPECT_FALSE(write_profile(file.c_str(), PracticeOptions{}));
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  EXPECT_TRUE(names_in(folder).empty());
+}
+
+TEST_F(StudentProfileTest, AFolderInThePlaceOfTheProfileIsNotReplaced) {
+  const fs::path taken = folder / "student.Prs";
+  fs::create_directory(taken);
+  write_bytes(taken / "inside", "kept");
+  EXPECT_FALSE(write_profile(taken.string().c_str(), PracticeOptions{}));
+  EXPECT_TRUE(fs::is_directory(taken));
+  EXPECT_EQ(read_bytes(taken / "inside"), "kept");
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{"student.Prs"});
+}
+
+TEST_F(StudentProfileTest, AnEmptyPathIsNotWritten) {
+  EXPECT_FALSE(write_profile("", PracticeOptions{}));
+}
+
+// A write that fails, as on a full disk or when no file can be created,
+// reports it and leaves the old profile, its bytes and its mode as they were.
+// This opener opens (creating or truncating) what it is asked to, as a real
+// open does, but hands back a stream on which every write fails.
+std::FILE* open_with_failing_writes(const char* path, const char* mode) {
+  if (mode[0] != 'w') return std::fopen(path, mode);
+  std::FILE* opened = std::fopen(path, mode);
+  if (!opened) return nullptr;
+  std::fclose(opened);
+  return std::fopen(path, "r");
+}
+
+std::FILE* open_nothing_for_writing(const char* path, const char* mode) {
+  if (mode[0] == 'w') return nullptr;
+  return std::fopen(path, mode);
+}
+
+// As a read-only profile is for its user.
+std::FILE* open_profile_read_only(const char* path, const char* mode) {
+  if (mode[0] == 'a') return nullptr;
+  return std::fopen(path, mode);
+}
+
+TEST_F(StudentProfileTest, AFailedWriteLeavesTheOldProfileAsItWas) {
+  struct Case {
+    const char* name;
+    ProfileFileOpener opener;
+  };
+  const Case cases[] = {
+      {"writes fail", open_with_failing_writes},
+      {"cannot create", open_nothing_for_writing},
+      {"read-only profile", open_profile_read_only},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = path("student.Prs");
+    write_bytes(file, COUNTING_FILE);
+    fs::permissions(file, fs::perms(0640), fs::perm_options::replace);
+    profileFileOpener = c.opener;
+    EXPECT_FALSE(write_profile(file.c_str(), PracticeOptions{}));
+    profileFileOpener = savedOpener;
+    EXPECT_EQ(read_bytes(file), COUNTING_FILE);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"student.Prs"});
+  }
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+TEST_F(StudentProfileTest, ReadsValuesByTheReadingRules) {
+  const FileValues before = all(7);
+  const FileValues count = counting();
+  std::string oneLine;
+  for (int v = 1; v <= CATEGORY_COUNT; ++v) oneLine += (v > 1 ? " " : "") + std::to_string(v);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    FileValues expected;
+  };
+  const Case cases[] = {
+      {"six lines", COUNTING_FILE, count},
+      {"initial options", INITIAL_FILE, file_values(PracticeOptions{})},
+      {"all on one line", oneLine, count},
+      {"line feeds alone", "1 2 3 4\n5 6 7 8\n9 10 11 12\n13 14 15 16\n17 18 19 20\n21 22 23\n",
+       count},
+      {"any whitespace, any layout", " \t1\v2\f3\r4\n\n5 6\r\n7 8 9 10 11 12 13 14 15 16 17 18 19 "
+       "20 21 22\n\n\n   23", count},
+      {"empty file", "", before},
+      {"whitespace only", " \r\n\t ", before},
+      {"only the first line", "1 2 3 4\r\n", first_then(count, 4, before)},
+      {"cut short inside a line", "1 2 3 4\r\n5 6", first_then(count, 6, before)},
+      {"third value a letter", "1 2 x 4\r\n5 6 7 8\r\n", first_then(count, 2, before)},
+      {"a full stop", "1.5 2 3 4\r\n5 6 7 8\r\n", first_then(count, 1, before)},
+      {"a byte beyond ASCII", "1 2 3 4 5 \xff 7", first_then(count, 5, before)},
+      {"values after the 23rd", COUNTING_FILE + "24 25 26\r\n", count},
+      {"text after the 23rd", COUNTING_FILE + "Student: Sam\r\n", count},
+      {"a sign right after a digit", "1-1+2 3", first_then({1, -1, 2, 3}, 4, before)},
+      {"plus sign and leading zeros", "+5 007 -0 -012", first_then({5, 7, 0, -12}, 4, before)},
+      {"a lone sign: the line's other flags stay, the next line goes on after it",
+       "1 2 - 4 5 6 7 8 9", {1, 2, 7, 7, 4, 5, 6, 7, 8, 9, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}},
+      {"a sign on the last line", COUNTING_FILE.substr(0, COUNTING_FILE.size() - 4) + "-",
+       first_then(count, 22, before)},
+      {"a sign before a letter", "1 -x 3 4 5", first_then(count, 1, before)},
+      {"a sign at the end of the file", "1 2 3 4 5 +", first_then(count, 5, before)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = path("read.Prs");
+    write_bytes(file, c.bytes);
+    PracticeOptions options = from_file_values(before);
+    EXPECT_TRUE(read_profile(file.c_str(), options));
+    EXPECT_EQ(file_values(options), c.expected);
+  }
+}
+
+TEST_F(StudentProfileTest, NumbersAreClampedTo32BitsThenKeptAs16) {
+  struct Case {
+    const char* text;
+    SHORT stored;
+  };
+  const Case cases[] = {
+      {"2", 2},
+      {"65537", 1},
+      {"40000", -25536},
+      {"32768", -32768},
+      {"-32769", 32767},
+      {"-65537", -1},
+      {"2147483647", -1},
+      {"2147483648", -1},
+      {"99999999999999999999999999", -1},
+      {"-2147483648", 0},
+      {"-2147483649", 0},
+      {"-99999999999999999999999999", 0},
+      {"0000000000000000000000000003", 3},
+  };
+  for (const Case& c : cases) {
+    const std::string file = path("number.Prs");
+    write_bytes(file, std::string(c.text) + " 9");
+    PracticeOptions options = from_file_values(all(7));
+    ASSERT_TRUE(read_profile(file.c_str(), options));
+    EXPECT_EQ(options.get_flag(CAT_LETTERS_2), c.stored) << c.text;
+    EXPECT_EQ(options.get_flag(CAT_LETTERS_3), 9) << c.text;
+  }
+}
+
+TEST_F(StudentProfileTest, AStoredTwoStillEnablesItsCategory) {
+  const std::string file = path("two.Prs");
+  write_bytes(file, "2 0 0 0");
+  PracticeOptions options = from_file_values(all(0));
+  ASSERT_TRUE(read_profile(file.c_str(), options));
+  CategoryId list[CATEGORY_COUNT] = {};
+  USHORT count = 0;
+  build_enabled_list(options, list, count);
+  EXPECT_EQ(options.get_flag(CAT_LETTERS_2), 2);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(list[0], CAT_LETTERS_2);
+}
+
+TEST_F(StudentProfileTest, AFileThatCannotBeOpenedIsNotRead) {
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"missing file", path("absent.Prs")},
+      {"missing folder", (folder / "absent" / "student.Prs").string()},
+      {"a folder", folder.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PracticeOptions options = from_file_values(counting());
+    EXPECT_FALSE(read_profile(c.path.c_str(), options));
+    EXPECT_EQ(file_values(options), counting());
+  }
+}
+
+}  // namespace

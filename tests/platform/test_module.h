@@ -1,0 +1,37 @@
+// The ids of the resources in the platform tests' own program module
+// (test_module.cpp). Tests of other families add their ids here beside the
+// rows they add there.
+#pragma once
+#include "platform/os2_types.h"
+
+// Strings and messages.
+constexpr ULONG TEST_STRING_SHORT = 1;       // "Tavrolt"
+constexpr ULONG TEST_STRING_LONG = 2;        // "Open Student Profile", 20 characters
+constexpr ULONG TEST_STRING_EMPTY = 3;       // "": counts as no text
+constexpr ULONG TEST_STRING_SECOND_BUNDLE = 33;  // "Thirty-three", in the bundle from 32
+constexpr ULONG TEST_STRING_NONE = 4;        // no text
+constexpr ULONG TEST_MESSAGE_ERROR = 3;      // "Cannot open input file."
+constexpr ULONG TEST_MESSAGE_QUESTION = 16;  // "The file exists.  Do you want to overwrite it?"
+constexpr ULONG TEST_MESSAGE_NONE = 5;       // no text
+
+// Menus, dialogs and icons.
+constexpr ULONG TEST_MENU_MAIN = 1;
+constexpr ULONG TEST_DIALOG_EMPTY = 100;  // a frame without controls
+constexpr ULONG TEST_ICON_MAIN = 1;
+
+// Window services: a frame's menu and two dialogs.
+constexpr ULONG TEST_MENU_FRAME = 2;         // File (New, Open), Start, Help (Help index, Product information)
+constexpr USHORT TEST_MENU_FILE = 1000;
+constexpr USHORT TEST_CMD_NEW = 1100;
+constexpr USHORT TEST_CMD_OPEN = 1200;
+constexpr USHORT TEST_CMD_START = 3000;
+constexpr USHORT TEST_MENU_HELP = 9000;
+constexpr USHORT TEST_CMD_HELP_INDEX = 9400;
+constexpr USHORT TEST_CMD_PRODUCT_INFO = 9600;
+constexpr ULONG TEST_DIALOG_ENTRY = 110;     // no title bar: a text, an entry field, a hidden default OK
+constexpr USHORT TEST_ENTRY_FIELD = 3112;
+constexpr ULONG TEST_DIALOG_OPTIONS = 111;   // title bar and system menu: two check boxes, OK, Esc, Help
+constexpr USHORT TEST_CHECK_FIRST = 11;
+constexpr USHORT TEST_CHECK_SECOND = 12;
+constexpr USHORT TEST_HELP_BUTTON = 3;
+constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
