@@ -30,7 +30,7 @@ test: build
 	@set -o pipefail; cd $(BUILD) && ctest --output-on-failure -j $$(nproc) 2>&1 | grep -v '^Total Test time'
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && TAVROLT_SOURCE_DIR=$(CURDIR) "$$b"; done
 
 clean:
 	rm -rf build build-sanitize build.configure.log build-sanitize.configure.log

@@ -221,9 +221,10 @@ APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize) {
   return NO_ERROR;
 }
 
-// Committed, zeroed memory. A request of 0 bytes succeeds with a block of
-// one page, so that an empty file loads like any other. Writable
-// memory is never made executable: PAG_EXECUTE only counts as access.
+// Zeroed memory; PAG_COMMIT backs every page at once, otherwise pages are
+// backed when first touched. A request of 0 bytes succeeds with a block of
+// one page, so that an empty file loads like any other. Writable memory is
+// never made executable: PAG_EXECUTE only counts as access.
 APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags) {
   if (block == nullptr) return ERROR_INVALID_PARAMETER;
   *block = nullptr;
@@ -231,7 +232,8 @@ APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags) {
   if (pmtest::should_fail("DosAllocMem", std::to_string(size).c_str())) return ERROR_NOT_ENOUGH_MEMORY;
   const int protection = (flags & PAG_WRITE) ? PROT_READ | PROT_WRITE : PROT_READ;
   const std::size_t length = std::max<std::size_t>(size, 1);
-  void* memory = mmap(nullptr, length, protection, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const int commit = (flags & PAG_COMMIT) ? MAP_POPULATE : 0;
+  void* memory = mmap(nullptr, length, protection, MAP_PRIVATE | MAP_ANONYMOUS | commit, -1, 0);
   if (memory == MAP_FAILED) return ERROR_NOT_ENOUGH_MEMORY;
   allocatedBlocks[memory] = length;
   *block = memory;

@@ -1,10 +1,10 @@
 // Control Program: the exit list (DosExitList) and process end (DosExit).
 // Registered procedures run once, from the main thread, at every end of the
-// process: return from main and exit() (through atexit), DosExit, and the
-// termination signals SIGTERM, SIGINT and SIGHUP. A signal handler only
-// writes the signal's number to a self-pipe; the message loop watches the
-// pipe (cp_signal_pipe_fd) and calls cp_handle_pending_signal, which runs
-// the list and ends the process with 128 + the signal number.
+// process: return from main and exit(), DosExit, and the termination
+// signals SIGTERM, SIGINT and SIGHUP. A signal handler only writes the
+// signal's number to a self-pipe; the message loop watches the pipe
+// (cp_signal_pipe_fd) and calls cp_handle_pending_signal, which runs the
+// list and ends the process with 128 + the signal number.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,15 +60,28 @@ void exl_run(ULONG reason) {
 
 void exl_at_exit() { exl_run(TC_EXIT); }
 
+// exit() destroys the calling thread's thread-local objects before it runs
+// any atexit handler or static destructor. Qt makes many of its statics on
+// first use, after our registration, and they go before an atexit handler
+// of ours would run; so the list runs from the destructor of a thread-local
+// object of the main thread, while the window system is still whole.
+struct ExitListTrigger {
+  ~ExitListTrigger() { exl_run(TC_EXIT); }
+};
+
+void exl_arm_thread_exit() {
+  thread_local ExitListTrigger trigger;
+  static_cast<void>(&trigger);
+}
+
 bool exl_make_pipe() {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) return true;
   signalPipe[0] = signalPipe[1] = -1;
   return false;
 }
 
-// atexit is hooked at the first registration, after the window system has
-// started, so the list runs before the destructors of anything made
-// earlier.
+// Hooked at the first registration, on the main thread. atexit stays as
+// the fallback for an exit() from another thread.
 bool exl_install_hooks() {
   if (exitHooksInstalled) return true;
   if (!exl_make_pipe()) return false;
@@ -78,6 +91,7 @@ bool exl_install_hooks() {
     signalPipe[0] = signalPipe[1] = -1;
     return false;
   }
+  exl_arm_thread_exit();
   struct sigaction action {};
   action.sa_handler = exl_note_signal;
   action.sa_flags = SA_RESTART;

@@ -55,6 +55,18 @@ void procedure_b(ULONG reason) {
 // Returns without saying that it is done: the list goes on all the same.
 void procedure_c(ULONG reason) { say_reason("c", reason); }
 
+// A static made after the registration, as the window system makes many of
+// its own on first use: the list must run while it still exists.
+bool lateStaticDestroyed = false;
+struct LateStatic {
+  ~LateStatic() { lateStaticDestroyed = true; }
+};
+void make_late_static() {
+  static LateStatic late;
+  static_cast<void>(&late);
+}
+void procedure_late(ULONG) { say(lateStaticDestroyed ? "late static gone\n" : "late static alive\n"); }
+
 struct ChildEnd {
   std::string output;
   int exitCode;  // -1 when a signal killed it
@@ -241,6 +253,15 @@ TEST(ExitList, DoneAndRemoveOutsideTheListAreRefused) {
     std::exit(0);
   });
   EXPECT_EQ(end.output, "exit refused\nremove refused\nnull refused\n");
+}
+
+TEST(ExitList, RunsBeforeStaticsMadeAfterTheRegistrationAreDestroyed) {
+  ChildEnd end = run_child([] {
+    DosExitList(EXLST_ADD, procedure_late);
+    make_late_static();
+    std::exit(0);
+  });
+  EXPECT_EQ(end.output, "late static alive\n");
 }
 
 // The child's main returns after this test has passed there.

@@ -1,0 +1,31 @@
+// Fonts and screen resolution of our window system: the "Tms Rmn"
+// substitution, fonts from presentation parameters ("16.Tms Rmn"), the
+// dialog font, and the screen's real resolution for point sizes.
+#pragma once
+#include <QFont>
+#include <QString>
+
+// Makes "Tms Rmn" a Times-metric serif (Nimbus Roman, else Liberation
+// Serif). Idempotent; called when the window system starts.
+void fonts_install_substitutions();
+
+// The font of a presentation parameter "points.face" ("16.Tms Rmn"), sized
+// in pixels from the screen's real vertical resolution. A value without a
+// point size or face falls back to the dialog font.
+QFont font_from_name_size(const char* nameSize);
+// A face at a size in points, in pixels at the screen's real resolution.
+QFont font_at_points(const QString& face, double points);
+// A face with its em height in pels (the character box height).
+QFont font_at_pels(const QString& face, int pels);
+
+// The desktop's default font: dialogs, controls and a presentation space's
+// default font.
+QFont dialog_font();
+
+// The screen's physical resolution.
+double screen_dpi_x();
+double screen_dpi_y();
+long screen_pels_per_metre_x();
+long screen_pels_per_metre_y();
+// Points to pels at the screen's vertical resolution, rounded.
+int points_to_pels(double points);

@@ -1,0 +1,63 @@
+// The command table of the main window and the actions of the practice run.
+#include "pm/dispatch.h"
+
+#include "core/practice_options.h"
+#include "core/practice_run.h"
+#include "platform/win_msgbox.h"
+#include "platform/win_queue.h"
+#include "pm/product_info.h"
+#include "pm/shell_state.h"
+#include "resources/ids.h"
+
+namespace {
+
+constexpr char STATS_CAPTION[] = "Student Stats";
+
+// Start: the run begins; the first word is drawn once this has returned.
+void start_practice() {
+  start_run(practiceOptions);
+  WinPostMsg(shellState.clientWindow, WM_COMMAND, MPFROMSHORT(CMD_NEXT_WORD), MPVOID);
+}
+
+void next_word() {
+  draw_word();
+  WinInvalidateRect(shellState.clientWindow, nullptr, FALSE);
+}
+
+// Finish: the figures in the "Student Stats" box, then the empty window.
+// With the clock set back there are no figures, and nothing is shown.
+void finish_practice() {
+  std::optional<RunStatistics> statistics = finish_run();
+  if (!statistics) return;
+  char text[STATS_TEXT_SIZE];
+  format_statistics(*statistics, text);
+  WinMessageBox(HWND_DESKTOP, shellState.clientWindow, text, STATS_CAPTION, 0,
+                MB_OK | MB_INFORMATION);
+  WinInvalidateRect(shellState.clientWindow, nullptr, FALSE);
+}
+
+void product_info() { show_product_info(); }
+
+struct Command {
+  USHORT id;
+  void (*action)();
+};
+
+const Command COMMANDS[] = {
+    // command id, action
+    {CMD_START, start_practice},
+    {CMD_NEXT_WORD, next_word},
+    {CMD_FINISH, finish_practice},
+    {CMD_PRODUCT_INFO, product_info},
+};
+
+}  // namespace
+
+void dispatch_command(USHORT command) {
+  for (const Command& row : COMMANDS) {
+    if (row.id == command) {
+      row.action();
+      return;
+    }
+  }
+}

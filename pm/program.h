@@ -1,0 +1,12 @@
+// The program's start, message loop and end.
+#pragma once
+#include "platform/os2_types.h"
+
+// Starts the program, runs it until the main window is closed and returns
+// the exit code: 0 after a normal end, 1 after a failed start.
+int program_main();
+
+// Registers the exit-list procedure, loads the program and untitled names
+// and registers the main window's class. FALSE when a name or the class
+// fails; does not return when the exit-list procedure cannot be registered.
+BOOL init_application();

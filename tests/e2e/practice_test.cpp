@@ -1,0 +1,275 @@
+// A practice run as the student has it: Start, the word, the space bar and
+// the answer dialog, right and wrong answers, Esc, and Finish with its
+// statistics, all through the menu and the keyboard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/os2.h"
+#include "platform/testing.h"
+#include "program_run.h"
+#include "resources/ids.h"
+
+namespace {
+
+using e2e::Outcome;
+using e2e::Program;
+using e2e::run_program;
+using e2e::Session;
+using Lines = std::vector<std::string>;
+
+const std::vector<std::string> WORDS = e2e::expected_words(4);
+
+Program scripted(std::function<void(Session&)> script) {
+  Program program;
+  program.script = std::move(script);
+  return program;
+}
+
+std::string stats_box(int correct, int incorrect, int perMinute) {
+  return "box owner=client style=0x0030 id=0 caption=Student Stats text=Words correct: " +
+         std::to_string(correct) + "\\nWords incorrect: " + std::to_string(incorrect) +
+         "\\nWords per minute: " + std::to_string(perMinute);
+}
+
+TEST(Practice, TheWordsAlternateFromThisClock) {
+  // The scripts below rely on the first two words differing.
+  EXPECT_EQ(WORDS, (std::vector<std::string>{"cat", "bird", "cat", "bird"}));
+}
+
+TEST(Practice, CorrectAnswerBringsTheNextWordWithoutABeep) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.look();
+    s.choose(CMD_START);
+    s.look();
+    s.answer_next(WORDS[0]);
+    s.press_space();
+    s.look();
+  }));
+  EXPECT_EQ(run.lines({"screen", "dialog 3113", "answering", "beep", "unexpected"}),
+            (Lines{"screen blank", "screen picture 1", "dialog 3113", "answering over screen blank",
+                   "screen picture 2", "unexpected dialogs 0"}))
+      << run.text();
+}
+
+TEST(Practice, WrongAnswerBeepsBeforeTheSameWordIsShownAgain) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.look();
+    s.answer_next("dog");
+    s.press_space();
+    s.look();
+  }));
+  // While the beep sounds the window stays blank: no paint comes between
+  // the dialog and the beep, and the first paint after it shows the word.
+  Lines seen = run.lines({"screen", "dialog 3113", "answering", "beep", "paint client"});
+  auto shown = std::find(seen.begin(), seen.end(), "screen picture 1");
+  EXPECT_EQ(Lines(shown, seen.end()),
+            (Lines{"screen picture 1", "dialog 3113", "answering over screen blank", "beep 500 500",
+                   "paint client", "screen picture 1"}))
+      << run.text();
+}
+
+TEST(Practice, AnAnswerMustMatchExactly) {
+  struct Case {
+    const char* name;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"capital", "Cat"},
+      {"trailing space", WORDS[0] + " "},
+      {"leading space", " " + WORDS[0]},
+      {"longer", WORDS[0] + "s"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = run_program(scripted([&c](Session& s) {
+      s.choose(CMD_START);
+      s.answer_next(c.typed);
+      s.press_space();
+      s.ok_next_box();
+      s.choose(CMD_FINISH);
+    }));
+    EXPECT_EQ(run.lines({"beep", "box"}), (Lines{"beep 500 500", stats_box(0, 1, 0)}))
+        << c.name << "\n" << run.text();
+  }
+}
+
+TEST(Practice, EscLeavesTheDialogAndCountsLikeACorrectAnswer) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.look();
+    s.escape_next();
+    s.press_space();
+    s.look();
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+  }));
+  EXPECT_EQ(run.lines({"screen", "dialog 3113", "beep", "box"}),
+            (Lines{"screen picture 1", "dialog 3113", "screen picture 2", stats_box(1, 0, 0)}))
+      << run.text();
+}
+
+// Five letters of correctly spelt words make one word; the minute runs from
+// Start to Finish.
+TEST(Practice, FinishShowsTheStatisticsAndClearsTheWindow) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;  // typed, one per space bar
+    LONG seconds;                      // from Start to Finish
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one right, one wrong", {"dog", WORDS[0]}, 60, stats_box(1, 1, 0)},
+      {"seven letters in a minute", {WORDS[0], WORDS[1]}, 60, stats_box(2, 0, 1)},
+      {"seven letters in half a minute", {WORDS[0], WORDS[1]}, 30, stats_box(2, 0, 2)},
+      {"seven letters within the second", {WORDS[0], WORDS[1]}, 0, stats_box(2, 0, 60)},
+      {"nothing answered", {}, 60, stats_box(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    Outcome run = run_program(scripted([&c](Session& s) {
+      s.choose(CMD_START);
+      for (const std::string& typed : c.answers) {
+        s.answer_next(typed);
+        s.press_space();
+      }
+      s.advance_clock(c.seconds);
+      s.ok_next_box();
+      s.choose(CMD_FINISH);
+      s.look();
+    }));
+    EXPECT_EQ(run.lines({"box", "screen"}), (Lines{c.expected, "screen blank"}))
+        << c.name << "\n" << run.text();
+  }
+}
+
+TEST(Practice, FinishRightAfterFinishShowsZeros) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.answer_next(WORDS[0]);
+    s.press_space();
+    s.advance_clock(60);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+    s.advance_clock(60);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+  }));
+  EXPECT_EQ(run.lines({"box"}), (Lines{stats_box(1, 0, 0), stats_box(0, 0, 0)})) << run.text();
+}
+
+TEST(Practice, TheSpaceBarDoesNothingWhileNoWordIsShown) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.press_space();
+    s.look();
+    s.choose(CMD_START);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+    s.press_space();
+    s.look();
+  }));
+  EXPECT_EQ(run.lines({"screen", "dialog 3113", "beep", "box", "unexpected"}),
+            (Lines{"screen blank", stats_box(0, 0, 0), "screen blank", "unexpected dialogs 0"}))
+      << run.text();
+}
+
+TEST(Practice, OnlyAPressedSpaceBarOpensTheAnswerDialog) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.look();
+    s.release_space();
+    s.type("cb");
+    s.press_key(VK_ENTER);
+    s.press_key(VK_ESC);
+    s.look();
+    s.answer_next(WORDS[0]);
+    s.press_space(KC_SHIFT);
+    s.look();
+  }));
+  EXPECT_EQ(run.lines({"screen", "dialog 3113", "beep", "unexpected"}),
+            (Lines{"screen picture 1", "screen picture 1", "dialog 3113", "screen picture 2",
+                   "unexpected dialogs 0"}))
+      << run.text();
+}
+
+// When the answer dialog cannot be made, nothing was answered: nothing is
+// counted and the same word comes back.
+TEST(Practice, AnswerDialogThatCannotOpenCountsNothing) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.look();
+    s.fail("WinDlgBox", nullptr, 1);
+    s.press_space();
+    s.look();
+    s.advance_clock(60);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+  }));
+  EXPECT_EQ(run.lines({"screen", "dialog 3113", "beep", "box"}),
+            (Lines{"screen picture 1", "screen picture 1", stats_box(0, 0, 0)}))
+      << run.text();
+}
+
+TEST(Practice, StartDuringARunRestartsTheCountsWithANewWord) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.answer_next("dog");
+    s.press_space();
+    s.choose(CMD_START);
+    s.look();
+    s.answer_next(WORDS[1]);
+    s.press_space();
+    s.advance_clock(60);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+  }));
+  EXPECT_EQ(run.lines({"screen", "box"}), (Lines{"screen picture 1", stats_box(1, 0, 0)}))
+      << run.text();
+}
+
+struct Measured {
+  int width = 0, height = 0, em = 0;
+  int word[4] = {-1, -1, -1, -1};
+  int prompt[4] = {-1, -1, -1, -1};
+};
+
+Measured parse_measure(const std::string& line) {
+  Measured m;
+  std::sscanf(line.c_str(), "measure client=%d,%d em=%d word=%d,%d,%d,%d prompt=%d,%d,%d,%d",
+              &m.width, &m.height, &m.em, &m.word[0], &m.word[1], &m.word[2], &m.word[3],
+              &m.prompt[0], &m.prompt[1], &m.prompt[2], &m.prompt[3]);
+  return m;
+}
+
+// The word in 30-point type in the middle of the client, the prompt at the
+// bottom left on a baseline 10 pels up; the same after a resize.
+TEST(Practice, TheWordIsLargeAndCentredAndThePromptAtTheBottomLeft) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.choose(CMD_START);
+    s.measure();
+    s.resize(700, 500);
+    s.measure();
+  }));
+  Lines measures = run.lines({"measure"});
+  ASSERT_EQ(measures.size(), 2u) << run.text();
+  for (const std::string& line : measures) {
+    Measured m = parse_measure(line);
+    ASSERT_GT(m.em, 0) << line;
+    int wordCentreX2 = m.word[0] + m.word[2];  // twice the centre
+    int wordCentreY2 = m.word[1] + m.word[3];
+    EXPECT_LE(std::abs(wordCentreX2 - (m.width - 1)), 6) << line;
+    EXPECT_LE(std::abs(wordCentreY2 - (m.height - 1)), m.em * 2 / 3) << line;
+    int inkHeight = m.word[3] - m.word[1] + 1;  // "cat": the t stands above the x-height
+    EXPECT_GE(inkHeight, m.em * 45 / 100) << line;
+    EXPECT_LE(inkHeight, m.em) << line;
+    EXPECT_LE(m.prompt[0], 2) << line;          // at the left edge
+    EXPECT_GE(m.prompt[1], 3) << line;          // the descenders of p stay in the window
+    EXPECT_LE(m.prompt[1], 9) << line;          // and reach below the baseline at 10
+    EXPECT_GE(m.prompt[3], 16) << line;         // capitals stand above it
+    EXPECT_LT(m.prompt[2], m.width / 2) << line;  // one short line
+  }
+  EXPECT_NE(measures[0], measures[1]) << "the resize changed nothing\n" << run.text();
+}
+
+}  // namespace

@@ -1,0 +1,430 @@
+// Runs the program in a child process and records what it showed.
+#include "program_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/clock.h"
+#include "platform/os2.h"
+#include "platform/testing.h"
+#include "pm/program.h"
+#include "pm/shell_state.h"
+
+namespace e2e {
+namespace {
+
+constexpr int HANG_GUARD_SECONDS = 120;  // a child that hangs is killed, not waited for
+constexpr ULONG WM_RUN_SCRIPT = WM_USER + 1;
+constexpr int READY_RETRIES = 10000;
+constexpr char DRIVER_CLASS[] = "TavroltTestDriver";
+
+// ---- State of the child ------------------------------------------------------
+
+struct ChildState {
+  const Program* program = nullptr;
+  Session session;
+  std::vector<std::string> transcript;
+  std::size_t effectsSeen = 0;
+  std::size_t linesSent = 0;
+  std::map<std::size_t, int> pictures;  // picture hash -> number
+  int outputFd = -1;
+  HWND driverClient = 0;
+  int retries = 0;
+  bool closed = false;
+};
+
+ChildState child;
+LONG pinnedNow = CLOCK_START;
+
+LONG pinned_clock() { return pinnedNow; }
+
+std::string owner_name(HWND window) {
+  if (window == HWND_DESKTOP) return "desktop";
+  if (window != 0 && window == shellState.clientWindow) return "client";
+  if (window != 0 && window == shellState.frameWindow) return "frame";
+  return "window " + std::to_string(window);
+}
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out;
+}
+
+std::string hex(ULONG value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%04X", unsigned(value));
+  return buffer;
+}
+
+std::string effect_line(const pmtest::RecordedEffect& e) {
+  switch (e.kind) {
+    case pmtest::Effect::Beep:
+      return "beep " + std::to_string(e.frequency) + " " + std::to_string(e.duration);
+    case pmtest::Effect::Alarm:
+      return "alarm " + std::to_string(e.alarmType);
+    case pmtest::Effect::MessageBox:
+      return "box owner=" + owner_name(e.window) + " style=" + hex(e.style) +
+             " id=" + std::to_string(e.windowId) + " caption=" + (e.hasCaption ? e.caption : "-") +
+             " text=" + escaped(e.text);
+    case pmtest::Effect::Paint:
+      return "paint " + owner_name(e.window);
+  }
+  return "effect";
+}
+
+// The effects recorded since the last line go first, so that notes and
+// effects keep the order in which they happened.
+void flush_effects() {
+  const auto& effects = pmtest::effects();
+  for (; child.effectsSeen < effects.size(); ++child.effectsSeen)
+    child.transcript.push_back(effect_line(effects[child.effectsSeen]));
+}
+
+void add_line(const std::string& line) {
+  flush_effects();
+  child.transcript.push_back(line);
+}
+
+// Sends the lines not sent yet to the parent.
+void send_transcript() {
+  flush_effects();
+  std::string all;
+  for (; child.linesSent < child.transcript.size(); ++child.linesSent)
+    all += child.transcript[child.linesSent] + "\n";
+  const char* data = all.data();
+  std::size_t left = all.size();
+  while (left > 0) {
+    ssize_t written = write(child.outputFd, data, left);
+    if (written <= 0) break;
+    data += written;
+    left -= std::size_t(written);
+  }
+}
+
+// At every end of the child, after the program's own exit list.
+void send_at_exit() {
+  flush_effects();
+  if (shellState.anchorBlock != 0) {
+    child.transcript.push_back(std::string("after exit: anchor block ") +
+                               (WinQueryAnchorBlock(HWND_DESKTOP) ? "alive" : "ended"));
+  }
+  send_transcript();
+  close(child.outputFd);
+}
+
+void note_modal(HWND modal) {
+  std::string title = pmtest::native_title(modal);
+  add_line("dialog " + std::to_string(WinQueryWindowUShort(modal, QWS_ID)) +
+           (title.empty() ? "" : " " + title));
+}
+
+// ---- The driver: runs the script from the program's own message loop --------
+
+bool main_window_ready() {
+  return shellState.frameWindow != 0 && WinIsWindowEnabled(shellState.frameWindow);
+}
+
+MRESULT driver_proc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_RUN_SCRIPT) return WinDefWindowProc(window, msg, mp1, mp2);
+  if (!main_window_ready()) {
+    if (++child.retries < READY_RETRIES) {
+      WinPostMsg(window, WM_RUN_SCRIPT, MPVOID, MPVOID);
+    } else {
+      add_line("error: the main window never became ready");
+      WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID);
+    }
+    return MRFROMLONG(0);
+  }
+  pmtest::process_pending();
+  add_line("title " + pmtest::native_title(shellState.frameWindow));
+  if (child.program->script) child.program->script(child.session);
+  add_line("unexpected dialogs " + std::to_string(pmtest::unexpected_modal_count()));
+  if (!child.closed) {
+    child.closed = true;
+    add_line("close");
+    WinPostMsg(shellState.frameWindow, WM_CLOSE, MPVOID, MPVOID);
+  }
+  return MRFROMLONG(0);
+}
+
+// A hidden window of the test's own, made once the window system is up, so
+// that the script can run from the program's loop once start-up is done.
+void start_driver() {
+  HAB anchorBlock = WinQueryAnchorBlock(HWND_DESKTOP);
+  WinRegisterClass(anchorBlock, DRIVER_CLASS, driver_proc, 0, 0);
+  ULONG flags = 0;
+  WinCreateStdWindow(HWND_DESKTOP, 0, &flags, DRIVER_CLASS, nullptr, 0, NULLHANDLE, 0,
+                     &child.driverClient);
+}
+
+std::string window_functions(HWND frame) {
+  pmtest::WindowFunctions f = pmtest::window_functions(frame);
+  std::string out;
+  for (auto [allowed, name] : {std::pair{f.move, " move"}, {f.close, " close"}, {f.resize, " resize"},
+                               {f.minimize, " minimize"}, {f.maximize, " maximize"}})
+    if (allowed) out += name;
+  return out;
+}
+
+void answer_product_info(HWND dialog) {
+  note_modal(dialog);
+  add_line("functions" + window_functions(dialog));
+  add_line(std::string("main window ") + (shellState.frameWindow != 0 ? "exists" : "none"));
+  if (child.program->drive) start_driver();
+  pmtest::press_key(VK_ENTER);
+  if (child.program->drive) WinPostMsg(child.driverClient, WM_RUN_SCRIPT, MPVOID, MPVOID);
+}
+
+void write_word_files(const std::filesystem::path& folder, const std::vector<WordFile>& files) {
+  for (const WordFile& file : files) {
+    std::ofstream out(folder / file.name, std::ios::binary);
+    out << file.bytes;
+  }
+}
+
+[[noreturn]] void run_child(const Program& program, const std::filesystem::path& folder, int fd) {
+  alarm(HANG_GUARD_SECONDS);
+  child.program = &program;
+  child.outputFd = fd;
+  if (chdir(folder.c_str()) != 0) std::_Exit(90);
+  clockSource = pinned_clock;
+  pmtest::start_recording();
+  std::atexit(send_at_exit);
+  if (program.answerProductInfo) pmtest::when_modal(answer_product_info);
+  if (program.beforeStart) program.beforeStart();
+  int code = program_main();
+  add_line("program_main returned " + std::to_string(code));
+  // Sent now too, so that the parent has it even if the end goes wrong.
+  send_transcript();
+  std::exit(code);
+}
+
+std::string read_all(int fd) {
+  std::string out;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    out.append(buffer, std::size_t(got));
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+// "blank", or "picture N" for the Nth distinct picture of the run.
+std::string screen_of(HWND client) {
+  pmtest::Pixels pixels = pmtest::window_pixels(client);
+  bool blank = true;
+  for (ULONG rgb : pixels.rgb) blank = blank && rgb == pixels.rgb.front();
+  if (pixels.rgb.empty() || blank) return "blank";
+  std::size_t hash = std::hash<std::string_view>{}(std::string_view(
+      reinterpret_cast<const char*>(pixels.rgb.data()), pixels.rgb.size() * sizeof(ULONG)));
+  auto [where, added] = child.pictures.try_emplace(hash, int(child.pictures.size()) + 1);
+  return "picture " + std::to_string(where->second);
+}
+
+}  // namespace
+
+// ---- Session -----------------------------------------------------------------
+
+void Session::note(const std::string& line) { add_line(line); }
+
+HWND Session::frame() const { return shellState.frameWindow; }
+HWND Session::client() const { return shellState.clientWindow; }
+
+void Session::choose(USHORT command) {
+  pmtest::choose_menu_item(frame(), command);
+  pmtest::process_pending();
+}
+
+void Session::press_space(USHORT extraFlags) {
+  pmtest::press_char(' ', extraFlags);
+  pmtest::process_pending();
+}
+
+void Session::release_space() {
+  pmtest::release_char(' ');
+  pmtest::process_pending();
+}
+
+void Session::press_key(USHORT virtualKey) {
+  pmtest::press_key(virtualKey);
+  pmtest::process_pending();
+}
+
+void Session::type(const char* text) {
+  pmtest::type_text(text);
+  pmtest::process_pending();
+}
+
+void Session::answer_next(const std::string& text) {
+  pmtest::when_modal([this, text](HWND dialog) {
+    note_modal(dialog);
+    add_line("answering over screen " + screen_of(client()));
+    pmtest::type_text(text.c_str());
+    pmtest::press_key(VK_ENTER);
+  });
+}
+
+void Session::escape_next() {
+  pmtest::when_modal([](HWND dialog) {
+    note_modal(dialog);
+    pmtest::press_key(VK_ESC);
+  });
+}
+
+void Session::ok_next_box() { pmtest::answer_message_box(MBID_OK); }
+
+
+void Session::look() { add_line("screen " + screen_of(client())); }
+
+void Session::item_state(USHORT id) {
+  HWND menu = WinWindowFromID(frame(), FID_MENU);
+  ULONG attributes = LONGFROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE),
+                                           MPFROMSHORT(MIA_DISABLED)));
+  add_line("item " + std::to_string(id) + ((attributes & MIA_DISABLED) ? " disabled" : " enabled"));
+}
+
+namespace {
+
+struct InkBox {
+  int x0 = -1, y0 = -1, x1 = -1, y1 = -1;  // y upward from the bottom edge
+  void add(int x, int y) {
+    if (x0 < 0 || x < x0) x0 = x;
+    if (x > x1) x1 = x;
+    if (y0 < 0 || y < y0) y0 = y;
+    if (y > y1) y1 = y;
+  }
+  std::string text() const {
+    return std::to_string(x0) + "," + std::to_string(y0) + "," + std::to_string(x1) + "," +
+           std::to_string(y1);
+  }
+};
+
+constexpr int PROMPT_ROWS = 40;
+
+LONG word_em_pels(HWND client) {
+  HPS ps = WinGetPS(client);
+  LONG resolution = 0;
+  DevQueryCaps(GpiQueryDevice(ps), CAPS_VERTICAL_RESOLUTION, 1, &resolution);
+  WinReleasePS(ps);
+  return 300 * resolution * 254 / 7200000;
+}
+
+}  // namespace
+
+void Session::measure() {
+  pmtest::Pixels pixels = pmtest::window_pixels(client());
+  if (pixels.rgb.empty()) {
+    add_line("measure nothing");
+    return;
+  }
+  const ULONG background = pixels.at(pixels.width - 1, 0);
+  InkBox word;
+  InkBox prompt;
+  for (int top = 0; top < pixels.height; ++top) {
+    int y = pixels.height - 1 - top;
+    for (int x = 0; x < pixels.width; ++x) {
+      if (pixels.at(x, top) == background) continue;
+      (y < PROMPT_ROWS ? prompt : word).add(x, y);
+    }
+  }
+  add_line("measure client=" + std::to_string(pixels.width) + "," + std::to_string(pixels.height) +
+           " em=" + std::to_string(word_em_pels(client())) + " word=" + word.text() +
+           " prompt=" + prompt.text());
+}
+
+void Session::resize(LONG width, LONG height) {
+  WinSetWindowPos(frame(), NULLHANDLE, 0, 0, width, height, SWP_SIZE);
+  pmtest::process_pending();
+}
+
+void Session::advance_clock(LONG seconds) { pinnedNow += seconds; }
+
+void Session::fail(const char* call, const char* argument, int times) {
+  pmtest::fail_call(call, argument, times);
+}
+
+// ---- Parent ------------------------------------------------------------------
+
+std::vector<WordFile> one_word_per_length() {
+  return {
+      {"words2.dat", "at"},          {"words3.dat", "cat"},          {"words4.dat", "bird"},
+      {"words5.dat", "house"},       {"words6.dat", "garden"},       {"words7.dat", "kitchen"},
+      {"words8.dat", "sandwich"},    {"words9.dat", "adventure"},    {"words10.dat", "playground"},
+      {"words11.dat", "grasshopper"}, {"words12.dat", "refrigerator"}, {"words13.dat", "encyclopedias"},
+      {"words14.dat", "multiplication"},
+  };
+}
+
+std::vector<std::string> expected_words(int count) {
+  ULONG state = ULONG(CLOCK_START) & 0xFFFF;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+  };
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) {
+    ULONG slot = next() % 2;  // 3 letters, then 4 letters
+    next();                   // the word within its file: each file holds one
+    words.push_back(slot == 0 ? "cat" : "bird");
+  }
+  return words;
+}
+
+Outcome run_program(const Program& program) {
+  char pattern[] = "/tmp/tavrolt-e2e-XXXXXX";
+  std::filesystem::path folder = mkdtemp(pattern);
+  write_word_files(folder, program.files);
+  int fds[2];
+  Outcome run;
+  if (pipe(fds) != 0) return run;
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    run_child(program, folder, fds[1]);
+  }
+  close(fds[1]);
+  std::string output = read_all(fds[0]);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) run.transcript.push_back(line);
+  std::filesystem::remove_all(folder);
+  return run;
+}
+
+std::vector<std::string> Outcome::lines(std::initializer_list<std::string_view> prefixes) const {
+  std::vector<std::string> out;
+  for (const std::string& line : transcript)
+    for (std::string_view prefix : prefixes)
+      if (std::string_view(line).substr(0, prefix.size()) == prefix) {
+        out.push_back(line);
+        break;
+      }
+  return out;
+}
+
+std::string Outcome::text() const {
+  std::string out = signal != 0 ? "  (ended by signal " + std::to_string(signal) + ")\n" : "";
+  for (const std::string& line : transcript) out += "  " + line + "\n";
+  return out;
+}
+
+}  // namespace e2e

@@ -1,0 +1,94 @@
+// Code page 437 at the Qt boundary: every byte shows as its character and
+// comes back as the same byte; characters without a byte become '?'.
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <string>
+
+#include "platform/codepage.h"
+
+namespace {
+
+TEST(Codepage, EveryByteRoundTrips) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char text[] = {static_cast<char>(byte)};
+    QString shown = cp437_to_qstring(text, 1);
+    ASSERT_EQ(shown.size(), 1) << "byte " << byte;
+    EXPECT_EQ(qstring_to_cp437(shown), std::string(1, static_cast<char>(byte))) << "byte " << byte;
+    EXPECT_EQ(qchar_to_cp437(shown[0]), byte) << "byte " << byte;
+  }
+}
+
+TEST(Codepage, EveryByteIsItsOwnCharacter) {
+  QSet<QChar> seen;
+  for (int byte = 0; byte < 256; ++byte) seen.insert(cp437_to_qchar(static_cast<unsigned char>(byte)));
+  EXPECT_EQ(seen.size(), 256);
+}
+
+struct ByteCase {
+  unsigned char byte;
+  char16_t character;
+};
+const ByteCase BYTE_CASES[] = {
+    // byte  character
+    {0x41,   u'A'},
+    {0x20,   u' '},
+    {0x80,   u'\u00C7'},  // Ç
+    {0x81,   u'\u00FC'},  // ü
+    {0x82,   u'\u00E9'},  // é
+    {0x8A,   u'\u00E8'},  // è
+    {0x90,   u'\u00C9'},  // É
+    {0x9B,   u'\u00A2'},  // ¢
+    {0xA4,   u'\u00F1'},  // ñ
+    {0xB0,   u'\u2591'},  // light shade
+    {0xC9,   u'\u2554'},  // double box corner
+    {0xE1,   u'\u00DF'},  // ß
+    {0xE3,   u'\u03C0'},  // π
+    {0xF8,   u'\u00B0'},  // °
+    {0xFF,   u'\u00A0'},  // no-break space
+};
+
+TEST(Codepage, BytesShowTheirCharacters) {
+  for (const ByteCase& c : BYTE_CASES) {
+    EXPECT_EQ(cp437_to_qchar(c.byte), QChar(c.character)) << "byte " << int(c.byte);
+    EXPECT_EQ(qchar_to_cp437(QChar(c.character)), c.byte) << "byte " << int(c.byte);
+  }
+}
+
+TEST(Codepage, AWordWithAnAccentIsOneByteALetter) {
+  const char word[] = "caf\x82";
+  QString shown = cp437_to_qstring(word);
+  EXPECT_EQ(shown, QString::fromUtf8("café"));
+  EXPECT_EQ(shown.size(), 4);
+  EXPECT_EQ(qstring_to_cp437(QString::fromUtf8("café")), std::string(word));
+}
+
+struct UnmappedCase {
+  const char* name;
+  const char* utf8;
+  std::string cp437;
+};
+const UnmappedCase UNMAPPED_CASES[] = {
+    // name               Unicode text (UTF-8)      cp437 bytes
+    {"euro sign",         "5 €",                    "5 ?"},
+    {"two ideographs",    "日本",                    "??"},
+    {"outside the BMP",   "a\xF0\x9F\x98\x80z",     "a?z"},    // one character, one '?'
+    {"mixed",             "Qu\xC3\xA9" "bec ✓",     "Qu\x82" "bec ?"},
+};
+
+TEST(Codepage, CharactersWithoutAByteBecomeQuestionMarks) {
+  for (const UnmappedCase& c : UNMAPPED_CASES)
+    EXPECT_EQ(qstring_to_cp437(QString::fromUtf8(c.utf8)), c.cp437) << c.name;
+  EXPECT_EQ(qchar_to_cp437(QChar(u'\u20AC')), -1);
+}
+
+TEST(Codepage, LengthCountsBytesAndMinusOneStopsAtTheNul) {
+  const char text[] = {'a', '\0', 'b'};
+  EXPECT_EQ(cp437_to_qstring(text, 3), QString::fromUtf8("a\0b", 3));
+  EXPECT_EQ(cp437_to_qstring(text, -1), QString("a"));
+  EXPECT_EQ(cp437_to_qstring("abc", 2), QString("ab"));
+  EXPECT_EQ(cp437_to_qstring("abc", 0), QString());
+  EXPECT_EQ(cp437_to_qstring(nullptr), QString());
+}
+
+}  // namespace

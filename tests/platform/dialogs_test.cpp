@@ -1,0 +1,280 @@
+// Dialogs from templates and their controls: Enter, Esc and F1 in
+// WinDefDlgProc (a hidden default button too), the help button, the first
+// focus, check boxes, entry fields and their texts, and the owner that is
+// disabled while the dialog is not.
+#include <cstring>
+#include <string>
+
+#include "tests/platform/window_fixture.h"
+
+namespace {
+
+constexpr ULONG HELP_RESULT = 77;
+
+// Logs what the dialog gets; a command ends it with its id, WM_HELP with 77.
+std::vector<LoggedMessage> dialogLog;
+
+MRESULT logging_dialog_proc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  dialogLog.push_back({dialog, msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
+  switch (msg) {
+    case WM_COMMAND:
+      WinDismissDlg(dialog, SHORT1FROMMP(mp1));
+      return nullptr;
+    case WM_HELP:
+      WinDismissDlg(dialog, HELP_RESULT);
+      return nullptr;
+    default:
+      return WinDefDlgProc(dialog, msg, mp1, mp2);
+  }
+}
+
+class DialogTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    dialogLog.clear();
+  }
+  // Runs a dialog owned by a main window; action acts once it is up.
+  ULONG run_dialog(ULONG id, pmtest::ModalAction action) {
+    frame = make_main_window();
+    pmtest::when_modal(std::move(action));
+    return WinDlgBox(HWND_DESKTOP, frame, logging_dialog_proc, NULLHANDLE, id, nullptr);
+  }
+  static std::vector<ULONG> dialog_messages(ULONG msg) {
+    std::vector<ULONG> firstParams;
+    for (const LoggedMessage& m : dialogLog)
+      if (m.msg == msg) firstParams.push_back(m.mp1);
+    return firstParams;
+  }
+  HWND frame = NULLHANDLE;
+};
+
+struct KeyCase {
+  const char* name;
+  ULONG dialogId;
+  USHORT virtualKey;
+  ULONG result;          // what WinDlgBox returns
+  ULONG message;         // what the dialog procedure got
+  ULONG firstParameter;  // its low 16 bits of mp1
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
+class DialogKeyTest : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeyTest, DefaultDialogProcedureTurnsKeysIntoMessages) {
+  const KeyCase& c = GetParam();
+  ULONG result = run_dialog(c.dialogId, [&](HWND) { pmtest::press_key(c.virtualKey); });
+  EXPECT_EQ(result, c.result);
+  auto got = dialog_messages(c.message);
+  ASSERT_EQ(got.size(), 1u);
+  if (c.message == WM_COMMAND) {
+    EXPECT_EQ(USHORT(got[0]), c.firstParameter);
+  }
+  EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeyTest,
+    ::testing::Values(KeyCase{"EnterPressesHiddenDefault", TEST_DIALOG_ENTRY, VK_NEWLINE, DID_OK, WM_COMMAND, DID_OK},
+                      KeyCase{"KeypadEnterToo", TEST_DIALOG_ENTRY, VK_ENTER, DID_OK, WM_COMMAND, DID_OK},
+                      KeyCase{"EscCancels", TEST_DIALOG_ENTRY, VK_ESC, DID_CANCEL, WM_COMMAND, DID_CANCEL},
+                      KeyCase{"F1AsksForHelp", TEST_DIALOG_ENTRY, VK_F1, HELP_RESULT, WM_HELP, 0},
+                      KeyCase{"EscInOptions", TEST_DIALOG_OPTIONS, VK_ESC, DID_CANCEL, WM_COMMAND, DID_CANCEL},
+                      KeyCase{"F1InOptions", TEST_DIALOG_OPTIONS, VK_F1, HELP_RESULT, WM_HELP, 0}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, EnterWithoutDefaultButtonDoesNothing) {
+  ULONG result = run_dialog(TEST_DIALOG_OPTIONS, [](HWND dialog) {
+    pmtest::press_key(VK_NEWLINE);  // the focus is on a check box
+    pmtest::process_pending();
+    WinDismissDlg(dialog, 5);
+  });
+  EXPECT_EQ(result, 5u);
+  EXPECT_TRUE(dialog_messages(WM_COMMAND).empty());
+}
+
+struct ButtonCase {
+  const char* name;
+  USHORT id;
+  ULONG message;
+  ULONG result;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
+
+class DialogButtonTest : public DialogTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(DialogButtonTest, ClickedButtonSendsItsMessage) {
+  const ButtonCase& c = GetParam();
+  ULONG result = run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) { pmtest::click_control(dialog, c.id); });
+  EXPECT_EQ(result, c.result);
+  ASSERT_EQ(dialog_messages(c.message).size(), 1u);
+  EXPECT_EQ(USHORT(dialog_messages(c.message)[0]), c.id);
+  if (c.message == WM_HELP) {
+    EXPECT_TRUE(dialog_messages(WM_COMMAND).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DialogButtonTest,
+                         ::testing::Values(ButtonCase{"Ok", USHORT(DID_OK), WM_COMMAND, DID_OK},
+                                           ButtonCase{"Esc", USHORT(DID_CANCEL), WM_COMMAND, DID_CANCEL},
+                                           ButtonCase{"Help", TEST_HELP_BUTTON, WM_HELP, HELP_RESULT}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, InitDialogComesFirstAndTheFirstTabStopGetsTheFocus) {
+  HWND focused = NULLHANDLE;
+  HWND entry = NULLHANDLE;
+  run_dialog(TEST_DIALOG_ENTRY, [&](HWND dialog) {
+    focused = pmtest::focus_window();
+    entry = WinWindowFromID(dialog, TEST_ENTRY_FIELD);
+    WinDismissDlg(dialog, DID_OK);
+  });
+  ASSERT_FALSE(dialogLog.empty());
+  EXPECT_EQ(dialogLog.front().msg, ULONG(WM_INITDLG));
+  EXPECT_NE(entry, NULLHANDLE);
+  EXPECT_EQ(focused, entry);
+}
+
+TEST_F(DialogTest, CheckBoxStateRoundTripsAndAMissingIdReadsUnchecked) {
+  std::vector<ULONG> reads;
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
+    auto query = [&](USHORT id) { return LONGFROMMR(WinSendDlgItemMsg(dialog, id, BM_QUERYCHECK, MPVOID, MPVOID)); };
+    reads.push_back(query(TEST_CHECK_FIRST));
+    WinSendDlgItemMsg(dialog, TEST_CHECK_FIRST, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    reads.push_back(query(TEST_CHECK_FIRST));
+    reads.push_back(query(TEST_CHECK_SECOND));
+    WinSendDlgItemMsg(dialog, TEST_CONTROL_NONE, BM_SETCHECK, MPFROMSHORT(1), MPVOID);
+    reads.push_back(query(TEST_CONTROL_NONE));
+    WinSendDlgItemMsg(dialog, TEST_CHECK_FIRST, BM_SETCHECK, MPFROMSHORT(0), MPVOID);
+    reads.push_back(query(TEST_CHECK_FIRST));
+    pmtest::click_control(dialog, TEST_CHECK_SECOND);  // an auto check box toggles itself
+    reads.push_back(query(TEST_CHECK_SECOND));
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_EQ(reads, (std::vector<ULONG>{0, 1, 0, 0, 0, 1}));
+}
+
+TEST_F(DialogTest, SpaceTogglesTheFocusedCheckBox) {
+  ULONG checked = 0;
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
+    pmtest::press_char(' ');  // the first tab stop is the first check box
+    checked = LONGFROMMR(WinSendDlgItemMsg(dialog, TEST_CHECK_FIRST, BM_QUERYCHECK, MPVOID, MPVOID));
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_EQ(checked, 1u);
+}
+
+struct EntryCase {
+  const char* name;
+  LONG limit;         // 0: none set
+  const char* typed;  // code page 437
+  LONG bufferLength;
+  const char* read;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class EntryFieldTest : public DialogTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryFieldTest, TypedTextIsReadBackCutToLimitAndBuffer) {
+  const EntryCase& c = GetParam();
+  std::string read;
+  ULONG length = 0;
+  run_dialog(TEST_DIALOG_ENTRY, [&](HWND dialog) {
+    if (c.limit > 0) WinSendDlgItemMsg(dialog, TEST_ENTRY_FIELD, EM_SETTEXTLIMIT, MPFROMSHORT(c.limit), MPVOID);
+    pmtest::type_text(c.typed);
+    char buffer[100];
+    length = WinQueryDlgItemText(dialog, TEST_ENTRY_FIELD, c.bufferLength, buffer);
+    read = buffer;
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_EQ(read, c.read);
+  EXPECT_EQ(length, std::strlen(c.read));
+}
+
+const char FORTY[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EntryFieldTest,
+    ::testing::Values(EntryCase{"DefaultLimitIs32", 0, FORTY, 100, "abcdefghijklmnopqrstuvwxyzABCDEF"},
+                      EntryCase{"OwnLimit", 5, FORTY, 100, "abcde"},
+                      EntryCase{"CutToBuffer", 0, "Prince Edward", 7, "Prince"},
+                      EntryCase{"Cp437Letters", 0, "caf\x82 \x8A", 100, "caf\x82 \x8A"},
+                      EntryCase{"Empty", 0, "", 50, ""}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, ItemTextsSetAndQueried) {
+  std::string shown;
+  char buffer[20] = "x";
+  ULONG missing = 1;
+  run_dialog(TEST_DIALOG_ENTRY, [&](HWND dialog) {
+    WinSetDlgItemText(dialog, 256, "Ren\x82");
+    shown = pmtest::control_text(dialog, 256);
+    missing = WinQueryDlgItemText(dialog, TEST_CONTROL_NONE, sizeof buffer, buffer);
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_EQ(shown, "Ren\xC3\xA9");
+  EXPECT_EQ(missing, 0u);
+  EXPECT_STREQ(buffer, "");
+}
+
+TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogIsNot) {
+  BOOL ownerEnabled = TRUE;
+  BOOL dialogEnabled = FALSE;
+  HWND parent = NULLHANDLE;
+  HWND owner = NULLHANDLE;
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
+    ownerEnabled = WinIsWindowEnabled(frame);
+    dialogEnabled = WinIsWindowEnabled(dialog) && WinIsWindowEnabled(WinWindowFromID(dialog, DID_OK));
+    parent = WinQueryWindow(dialog, QW_PARENT);
+    owner = WinQueryWindow(dialog, QW_OWNER);
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_FALSE(ownerEnabled);
+  EXPECT_TRUE(dialogEnabled);
+  EXPECT_EQ(parent, HWND_DESKTOP);
+  EXPECT_EQ(owner, frame);
+  EXPECT_TRUE(WinIsWindowEnabled(frame));
+}
+
+TEST_F(DialogTest, DialogIdTitleAndDestruction) {
+  HWND seen = NULLHANDLE;
+  USHORT id = 0;
+  std::string title;
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
+    seen = dialog;
+    id = WinQueryWindowUShort(dialog, QWS_ID);
+    title = pmtest::native_title(dialog);
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_EQ(id, USHORT(TEST_DIALOG_OPTIONS));
+  EXPECT_EQ(title, "Options");
+  EXPECT_FALSE(WinIsWindow(anchorBlock, seen));
+}
+
+// Centring over the desktop as the program's dialogs do in WM_INITDLG.
+TEST_F(DialogTest, DialogMovesInDesktopCoordinates) {
+  SWP desktop;
+  WinQueryWindowPos(HWND_DESKTOP, &desktop);
+  SWP before{}, after{};
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
+    WinQueryWindowPos(dialog, &before);
+    LONG x = (desktop.cx - before.cx) / 2;
+    LONG y = (desktop.cy - before.cy) / 2;
+    WinSetWindowPos(dialog, NULLHANDLE, x, y, 0, 0, SWP_MOVE);
+    WinQueryWindowPos(dialog, &after);
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_GT(before.cx, 0);
+  EXPECT_EQ(after.cx, before.cx);
+  EXPECT_EQ(after.x, (desktop.cx - before.cx) / 2);
+  EXPECT_EQ(after.y, (desktop.cy - before.cy) / 2);
+}
+
+TEST_F(DialogTest, MissingTemplateGivesAnError) {
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, logging_dialog_proc, NULLHANDLE, 4242, nullptr), DID_ERROR);
+  EXPECT_TRUE(dialogLog.empty());
+}
+
+}  // namespace
