@@ -438,9 +438,16 @@ class DateTimeTest : public testing::TestWithParam<ZoneCase> {};
 TEST_P(DateTimeTest, GivesTheLocalDateAndTime) {
   TimeZone zone(GetParam().zone);
   DATETIME now{};
-  time_t before = time(nullptr);
+  // The same clock as DosGetDateTime: time() reads a coarser one that can
+  // lag behind it across a second boundary.
+  const auto realtime_seconds = [] {
+    struct timespec ts {};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec;
+  };
+  time_t before = realtime_seconds();
   ASSERT_EQ(DosGetDateTime(&now), NO_ERROR);
-  time_t after = time(nullptr);
+  time_t after = realtime_seconds();
   EXPECT_EQ(now.timezone, -GetParam().offsetMinutes);
   // The moment the fields name, read as UTC and shifted back by the zone.
   struct tm fields {};

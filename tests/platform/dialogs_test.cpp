@@ -2,9 +2,11 @@
 // WinDefDlgProc (a hidden default button too), the help button, the first
 // focus, check boxes, entry fields and their texts, and the owner that is
 // disabled while the dialog is not.
+#include <QFontMetrics>
 #include <cstring>
 #include <string>
 
+#include "platform/fonts.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {
@@ -270,6 +272,34 @@ TEST_F(DialogTest, DialogMovesInDesktopCoordinates) {
   EXPECT_EQ(after.cx, before.cx);
   EXPECT_EQ(after.x, (desktop.cx - before.cx) / 2);
   EXPECT_EQ(after.y, (desktop.cy - before.cy) / 2);
+}
+
+// Dialog units: x a quarter of the dialog font's average character width,
+// y an eighth of its height, corner by corner. The OK button is at (5, 5),
+// 40 x 14.
+TEST_F(DialogTest, DialogUnitsBecomePelsFromTheDialogFont) {
+  QFontMetrics metrics(dialog_font());
+  SWP button{};
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND d) {
+    WinQueryWindowPos(WinWindowFromID(d, DID_OK), &button);
+    WinDismissDlg(d, DID_OK);
+  });
+  int unitX = metrics.averageCharWidth();
+  int unitY = metrics.height();
+  EXPECT_EQ(button.x, 5 * unitX / 4);
+  EXPECT_EQ(button.y, 5 * unitY / 8);
+  EXPECT_EQ(button.cx, 45 * unitX / 4 - 5 * unitX / 4);
+  EXPECT_EQ(button.cy, 19 * unitY / 8 - 5 * unitY / 8);
+}
+
+// "Now spell it." in 16-point type is taller than its 13 units: shown whole.
+TEST_F(DialogTest, TextTallerThanItsBoxIsNotCut) {
+  SWP text{};
+  run_dialog(TEST_DIALOG_ENTRY, [&](HWND d) {
+    WinQueryWindowPos(WinWindowFromID(d, 256), &text);
+    WinDismissDlg(d, DID_OK);
+  });
+  EXPECT_GE(text.cy, QFontMetrics(font_from_name_size("16.Tms Rmn")).height());
 }
 
 TEST_F(DialogTest, MissingTemplateGivesAnError) {
