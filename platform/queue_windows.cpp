@@ -21,6 +21,7 @@
 #include "platform/codepage.h"
 #include "platform/control_program_internal.h"
 #include "platform/fonts.h"
+#include "platform/resource_formats.h"
 #include "platform/testing.h"
 #include "platform/window_internal.h"
 
@@ -252,6 +253,9 @@ HAB WinInitialize(ULONG) {
     new QApplication(argc, argv);  // lives as long as the process
   }
   qApp->setQuitOnLastWindowClosed(false);  // WM_QUIT ends the program, nothing else
+  // The module's name titles message boxes that have no caption. Only the
+  // application name is set: a display name would be added to every title.
+  if (programModule.name != nullptr) QCoreApplication::setApplicationName(programModule.name);
   (void)&exitWatch;  // its destructor tells us when the process ends
   fonts_install_substitutions();
   static bool focusWatched = false;

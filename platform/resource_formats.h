@@ -86,6 +86,7 @@ struct IconResource {
 };
 
 struct ProgramModule {
+  const char* name;  // the module's name, which the desktop shows as the application's
   const TextBundle* strings;
   USHORT stringBundleCount;
   const TextBundle* messages;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <map>
 #include <string_view>
 
 namespace pmtest {
@@ -21,6 +22,7 @@ std::vector<RecordedEffect> recorded;
 std::deque<ModalAction> modalActions;
 int unexpectedModals = 0;
 std::vector<Fault> faults;
+std::map<std::string, int, std::less<>> callCounts;
 
 // "data/words9.dat" matches "words9.dat": tests name files, the program paths.
 bool argument_matches(const Fault& fault, const char* argument) {
@@ -71,6 +73,7 @@ void fail_call(const char* call, const char* argument, int times) {
 void clear_faults() { faults.clear(); }
 
 bool should_fail(const char* call, const char* argument) {
+  ++callCounts[call];
   for (auto& fault : faults) {
     if (fault.timesLeft == 0 || fault.call != call || !argument_matches(fault, argument)) continue;
     if (fault.timesLeft > 0) --fault.timesLeft;
@@ -79,8 +82,14 @@ bool should_fail(const char* call, const char* argument) {
   return false;
 }
 
+int call_count(const char* call) {
+  auto found = callCounts.find(std::string_view(call));
+  return found == callCounts.end() ? 0 : found->second;
+}
+
 void reset() {
   recordingOn = false;
+  callCounts.clear();
   recorded.clear();
   modalActions.clear();
   unexpectedModals = 0;

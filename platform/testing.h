@@ -106,8 +106,11 @@ HWND focus_window();
 // A null argument fails every call of that name. times < 0: every time.
 void fail_call(const char* call, const char* argument = nullptr, int times = -1);
 void clear_faults();
-// Used by the platform: true when this call should fail now.
+// Used by the platform: true when this call should fail now. Every call
+// that can be made to fail asks once, so asking also counts the call.
 bool should_fail(const char* call, const char* argument = nullptr);
+// How many times the named call was made since the last reset.
+int call_count(const char* call);
 
 // Everything above back to its initial state.
 void reset();

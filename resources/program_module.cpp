@@ -3,6 +3,7 @@
 #include "resources/tables.h"
 
 const ProgramModule programModule = {
+    .name = "Tavrolt",
     .strings = stringTable,
     .stringBundleCount = stringTableBundleCount,
     .messages = messageTable,

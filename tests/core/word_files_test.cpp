@@ -106,6 +106,16 @@ TEST_F(WordFilesTest, AllThirteenFilesLoadSilently) {
   EXPECT_EQ(open_descriptor_count(), descriptorsBefore);
 }
 
+// Each file costs one open, one size query, one allocation and one read.
+TEST_F(WordFilesTest, OneOpenQueryAllocationAndReadPerFile) {
+  write_all(4);
+  load_word_files(test_owner_window());
+  for (const char* call : {"DosOpen", "DosQueryFileInfo", "DosAllocMem", "DosRead"}) {
+    SCOPED_TRACE(call);
+    EXPECT_EQ(pmtest::call_count(call), WORD_LENGTH_COUNT);
+  }
+}
+
 TEST_F(WordFilesTest, EachLengthHasABlockOfItsOwn) {
   write_all(2);
   load_word_files(test_owner_window());

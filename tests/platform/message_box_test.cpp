@@ -202,14 +202,13 @@ TEST_F(MessageBoxes, ClosingTheBoxIsLikeEsc) {
   EXPECT_EQ(show(MB_YESNO), MBID_YES) << "no Cancel: the box stays until a button";
 }
 
-TEST_F(MessageBoxes, WithoutACaptionTheApplicationsNameIsTheTitle) {
-  QGuiApplication::setApplicationDisplayName("Speller Test");
+TEST_F(MessageBoxes, WithoutACaptionTheModulesNameIsTheTitle) {
   struct Case {
     const char* name;
     PCSZ caption;
     std::string title;
   } cases[] = {
-      {"no caption", nullptr, "Speller Test"},
+      {"no caption", nullptr, "Test Module"},
       {"a caption", "Student Stats", "Student Stats"},
       {"a caption in code page 437", "Caf\x82", "Café"},
   };

@@ -92,6 +92,7 @@ const IconResource testIcons[] = {
 }  // namespace
 
 const ProgramModule programModule = {
+    .name = "Test Module",
     .strings = testStrings,
     .stringBundleCount = rows(testStrings),
     .messages = testMessages,
