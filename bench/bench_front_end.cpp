@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_display.h"
+
 namespace {
 
 constexpr int RUNS = 8;
@@ -202,46 +204,6 @@ Sample run_baseline_program(const std::string& self) {
   return sample;
 }
 
-// ---- An X display --------------------------------------------------------------
-
-pid_t ownServer = 0;
-
-bool start_own_server() {
-  for (int display = 140; display < 190; ++display) {
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
-    struct stat seen {};
-    if (stat(socket.c_str(), &seen) == 0 || stat(lock.c_str(), &seen) == 0) continue;
-    std::string name = ":" + std::to_string(display);
-    ownServer = fork();
-    if (ownServer == 0) {
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-noreset", (char*)nullptr);
-      _exit(127);
-    }
-    for (int wait = 0; wait < 100; ++wait) {
-      if (stat(socket.c_str(), &seen) == 0) {
-        setenv("DISPLAY", name.c_str(), 1);
-        return true;
-      }
-      if (waitpid(ownServer, nullptr, WNOHANG) == ownServer) break;
-      usleep(50000);
-    }
-    kill(ownServer, SIGTERM);
-    waitpid(ownServer, nullptr, 0);
-    ownServer = 0;
-  }
-  return false;
-}
-
-void stop_own_server() {
-  if (ownServer == 0) return;
-  kill(ownServer, SIGTERM);
-  waitpid(ownServer, nullptr, 0);
-}
-
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   std::size_t n = values.size();
@@ -279,8 +241,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   unsetenv("QT_QPA_PLATFORM");  // a real X display, not the tests' offscreen screen
-  const char* display = std::getenv("DISPLAY");
-  if ((display == nullptr || *display == '\0') && !start_own_server()) {
+  BenchDisplay display;
+  if (!display.open(140)) {
     std::fprintf(stderr, "bench_front_end: no X display and Xvfb could not be started\n");
     return 1;
   }
@@ -294,7 +256,6 @@ int main(int argc, char** argv) {
     if (ours.startMs < 0 || ours.keyMs < 0 || ours.peakKb < 0 || base.startMs < 0 ||
         base.keyMs < 0 || base.peakKb < 0) {
       std::fprintf(stderr, "bench_front_end: a run did not reach its window\n");
-      stop_own_server();
       return 1;
     }
     startOurs.push_back(ours.startMs);
@@ -313,6 +274,5 @@ int main(int argc, char** argv) {
   a = median(memoryOurs), b = median(memoryBase);
   std::printf("peak memory with answer dialog vs empty Qt window: %.2fx (median of %d; %.0f KiB vs %.0f KiB)\n",
               a / b, RUNS, a, b);
-  stop_own_server();
   return 0;
 }

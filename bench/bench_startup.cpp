@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_display.h"
 #include "platform/os2.h"
 #include "platform/resource_formats.h"
 
@@ -118,41 +119,7 @@ int run_baseline(int argc, char** argv) {
   }
 }
 
-// ---- The parent: an X display, the runs, the ratio -------------------------
-
-pid_t ownServer = 0;
-
-// Starts Xvfb on the first free display from :90 and waits for its socket.
-bool start_own_server() {
-  for (int display = 90; display < 140; ++display) {
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
-    struct stat seen {};
-    if (stat(socket.c_str(), &seen) == 0 || stat(lock.c_str(), &seen) == 0) continue;
-    std::string name = ":" + std::to_string(display);
-    ownServer = fork();
-    if (ownServer == 0) {
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-noreset", (char*)nullptr);
-      _exit(127);
-    }
-    for (int wait = 0; wait < 100; ++wait) {
-      if (stat(socket.c_str(), &seen) == 0) {
-        setenv("DISPLAY", name.c_str(), 1);
-        return true;
-      }
-      if (waitpid(ownServer, nullptr, WNOHANG) == ownServer) break;
-      usleep(50000);
-    }
-    kill(ownServer, SIGTERM);
-    waitpid(ownServer, nullptr, 0);
-    ownServer = 0;
-    return false;
-  }
-  return false;
-}
+// ---- The parent: the runs and the ratio -------------------------
 
 // One child from fork to its first frame, in milliseconds; < 0 on failure.
 double time_child(const char* self, const char* mode) {
@@ -192,8 +159,8 @@ int main(int argc, char** argv) {
     return std::strcmp(argv[2], "ours") == 0 ? run_ours() : run_baseline(1, argv);
   }
   unsetenv("QT_QPA_PLATFORM");  // a real X display, not the tests' offscreen screen
-  const char* display = std::getenv("DISPLAY");
-  if ((display == nullptr || *display == '\0') && !start_own_server()) {
+  BenchDisplay display;
+  if (!display.open(90)) {
     std::fprintf(stderr, "bench_startup: no X display and Xvfb could not be started\n");
     return 1;
   }
@@ -210,7 +177,6 @@ int main(int argc, char** argv) {
     double b = time_child(self.c_str(), "baseline");
     if (a < 0 || b < 0) {
       std::fprintf(stderr, "bench_startup: a child gave no first frame\n");
-      if (ownServer) kill(ownServer, SIGTERM);
       return 1;
     }
     ours.push_back(a);
@@ -219,9 +185,5 @@ int main(int argc, char** argv) {
   double oursMedian = median(ours), baselineMedian = median(baseline);
   std::printf("start to first frame: ours vs empty Qt window: %.2fx (median of %d; %.1f ms vs %.1f ms)\n",
               oursMedian / baselineMedian, RUNS, oursMedian, baselineMedian);
-  if (ownServer) {
-    kill(ownServer, SIGTERM);
-    waitpid(ownServer, nullptr, 0);
-  }
   return 0;
 }

@@ -151,42 +151,7 @@ constexpr const char* LARGE_16[] = {
     "................................................................",
 };
 
-constexpr const char* VGA_16[] = {
-    "................................",
-    "......8...8...8...8...8.........",
-    "......8...8...8...8...8.........",
-    "...0ff8fff8fff8fff8fff8ff0......",
-    "..0fff8fff8fff8fff8fff8fff0.....",
-    "..0fff8fff8fff8fff8fff8fff0.....",
-    "..0fffcfffff111fffffffffff0.....",
-    "..0fffcfffff111fffffffffff0.....",
-    "..0fffcfffff111fffffffffff0.....",
-    "..0ff9c999911111999999999f0.....",
-    "..0fffcffff11111ffffffffff0cc0..",
-    "..0fffcffff11111ffffffffff0ccc0.",
-    "..0fffcfff1111111ffffffff07cccc0",
-    "..0ff9c999111111199999990777cc0.",
-    "..0fffcfff111f111fffffff06777c..",
-    "..0fffcff1111f1111fffff066e770..",
-    "..0fffcff111fff111ffff066eee0...",
-    "..0ff9c99111999111999966eeee....",
-    "..0fffcf11111111111ff06eeee0....",
-    "..0fffcf11111111111f066eee0.....",
-    "..0fffcf111fffff111f66eee00.....",
-    "..0ff9c11119999911106eeee00.....",
-    "..0fffc111fffffff1066eee0f0.....",
-    "..0fffc111fffffff1066ee0ff0.....",
-    "..0fff1111fffffff106660fff0.....",
-    "..0ff91111999999990660999f0.....",
-    "..0fffcfffffffffff800fffff0.....",
-    "..0fffcffffffffff00fffffff0.....",
-    "..0fffcfffffffffffffffffff0.....",
-    "...0fffffffffffffffffffff08.....",
-    ".....888888888888888888888......",
-    "................................",
-};
-
-constexpr const char* EGA_16[] = {
+constexpr const char* SMALL_16[] = {
     "................................",
     "......8...8...8...8...8.........",
     "......8...8...8...8...8.........",
@@ -308,16 +273,15 @@ constexpr const char* LARGE_256[] = {
 };
 
 constexpr auto large16 = decode<64, 64>(LARGE_16, 1);
-constexpr auto vga16 = decode<32, 32>(VGA_16, 1);
-constexpr auto ega16 = decode<32, 32>(EGA_16, 1);
+constexpr auto small16 = decode<32, 32>(SMALL_16, 1);
 constexpr auto cga2 = decode<32, 16>(CGA_2, 1);
 constexpr auto large256 = decode<64, 64>(LARGE_256, 2);
 
 const IconImage programIconImages[] = {
     // width, height, colours, palette, pixels, mask
     {64, 64, 16, PALETTE_16, large16.pixels.data(), large16.mask.data()},  // any display
-    {32, 32, 16, PALETTE_16, vga16.pixels.data(), vga16.mask.data()},      // 640 x 480
-    {32, 32, 16, PALETTE_16, ega16.pixels.data(), ega16.mask.data()},      // 640 x 350
+    {32, 32, 16, PALETTE_16, small16.pixels.data(), small16.mask.data()},  // 640 x 480
+    {32, 32, 16, PALETTE_16, small16.pixels.data(), small16.mask.data()},  // 640 x 350
     {32, 16, 2, PALETTE_2, cga2.pixels.data(), cga2.mask.data()},          // 640 x 200
     {64, 64, 256, PALETTE_256, large256.pixels.data(), large256.mask.data()},  // 1024 x 768
 };
