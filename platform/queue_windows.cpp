@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -241,12 +243,31 @@ USHORT key_character(const QKeyEvent& event) {
   return code > 0 ? USHORT(code) : 0;
 }
 
+// Qt ends the process when its window system cannot be reached, so a start
+// with no display at all is refused here instead: the program then fails
+// to initialise as it would on any window system that is not there.
+bool qt_display_available() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
+    return true;  // offscreen, wayland ...: Qt's own business
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---- Anchor block and queue ------------------------------------------------
 
 HAB WinInitialize(ULONG) {
   if (pmtest::should_fail("WinInitialize")) return NULLHANDLE;
+  if (QApplication::instance() == nullptr && !qt_display_available()) {
+    std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
+                 program_invocation_short_name);
+    return NULLHANDLE;
+  }
   if (QApplication::instance() == nullptr) {
     static int argc = 1;
     static char* argv[] = {program_invocation_name, nullptr};
