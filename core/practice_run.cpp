@@ -61,9 +61,7 @@ void draw_word() {
   // more than one is enabled) and one for the word.
   CategoryId candidates[CATEGORY_COUNT];
   USHORT candidateCount = 0;
-  const USHORT enabledCount =
-      practiceRun.enabledCount < CATEGORY_COUNT ? practiceRun.enabledCount : CATEGORY_COUNT;
-  for (USHORT slot = 0; slot < enabledCount; ++slot) {
+  for (USHORT slot = 0; slot < practiceRun.enabledCount; ++slot) {
     const CategoryId id = practiceRun.enabledCategories[slot];
     if (words_in_category(id) > 0) candidates[candidateCount++] = id;
   }

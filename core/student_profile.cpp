@@ -1,6 +1,7 @@
 // Writing and reading student profile files.
 #include "core/student_profile.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -41,15 +42,15 @@ std::string profile_text(const PracticeOptions& options) {
 }
 
 // Creates a file of a name that is not yet taken, in the profile's folder.
+// "x" refuses a name that exists (a symbolic link included), so only that
+// refusal moves on to the next name; any other failure ends the attempt.
 std::FILE* create_temporary(const fs::path& target, fs::path& temporary) {
   for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
     temporary = target;
     temporary += ".tmp" + std::to_string(attempt);
-    std::error_code error;
-    if (fs::symlink_status(temporary, error).type() != fs::file_type::not_found) continue;
-    // "x": fail rather than open a file that appeared since the check.
+    errno = 0;
     if (std::FILE* file = profileFileOpener(temporary.c_str(), "wbx")) return file;
-    if (!fs::exists(fs::symlink_status(temporary, error))) return nullptr;
+    if (errno != EEXIST) return nullptr;
   }
   return nullptr;
 }

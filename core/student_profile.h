@@ -21,7 +21,10 @@ extern ProfileFileOpener profileFileOpener;
 bool write_profile(const char* path, const PracticeOptions& options);
 
 // Reads up to 23 values into the flags in profile order, skipping any
-// whitespace between them. Where a line's read fails (end of file, text that
-// is no number) the flags from there to the line's end keep their values.
+// whitespace between them. A failed value ends its line's read: the flags
+// from there to the line's end keep their values. At the end of the file, or
+// at text that cannot begin a number (which stays unread), every later flag
+// keeps its value. A sign with no digit after it is consumed, so reading goes
+// on with the next line's flags.
 // False, and the options untouched, only when the file cannot be opened.
 bool read_profile(const char* path, PracticeOptions& options);

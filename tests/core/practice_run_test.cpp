@@ -394,7 +394,7 @@ TEST_F(PracticeRunTest, AClockSetBackGivesNoFiguresAndKeepsTheCounters) {
   EXPECT_EQ(practiceRun.startTime, START);
 }
 
-TEST_F(PracticeRunTest, ElapsedTimeIsTakenAcrossTheSignedWrap) {
+TEST_F(PracticeRunTest, ElapsedTimeRunsUpToTheLargestClockValue) {
   TestClock::now = 2147483647 - 30;
   reset_run();
   practiceRun.lettersTotal = 50;
@@ -402,6 +402,38 @@ TEST_F(PracticeRunTest, ElapsedTimeIsTakenAcrossTheSignedWrap) {
   const std::optional<RunStatistics> statistics = finish_run();
   ASSERT_TRUE(statistics.has_value());
   EXPECT_EQ(statistics->wordsPerMinute, 20u);
+}
+
+// A clock that passed 2^31 - 1 reads negative: the end looks earlier than
+// the start, as a clock set back does.
+TEST_F(PracticeRunTest, AClockWrappedToNegativeGivesNoFiguresAndKeepsTheCounters) {
+  constexpr LONG LAST = 2147483647;          // 2^31 - 1
+  constexpr LONG WRAPPED = -2147483647 - 1;  // 2^31 as the clock reads it
+  struct Case {
+    const char* name;
+    LONG start, end;
+  };
+  const Case cases[] = {
+      {"one second, the last before the wrap to the first after it", LAST, WRAPPED},
+      {"thirty seconds across the wrap", LAST - 10, WRAPPED + 19},
+      {"an end at minus one", LAST - 47, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestClock::now = c.start;
+    reset_run();
+    practiceRun.correctCount = 3;
+    practiceRun.incorrectCount = 2;
+    practiceRun.lettersTotal = 17;
+    set_word("shown");
+    TestClock::now = c.end;
+    EXPECT_FALSE(finish_run().has_value());
+    EXPECT_EQ(word(), "");
+    EXPECT_EQ(practiceRun.correctCount, 3u);
+    EXPECT_EQ(practiceRun.incorrectCount, 2u);
+    EXPECT_EQ(practiceRun.lettersTotal, 17u);
+    EXPECT_EQ(practiceRun.startTime, c.start);
+  }
 }
 
 TEST_F(PracticeRunTest, StatisticsTextHasThreeLines) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -123,7 +124,9 @@ TEST_F(StudentProfileTest, WritesSixLinesInTheFilesOrder) {
     ASSERT_TRUE(write_profile(file.c_str(), from_file_values(c.values)));
     EXPECT_EQ(read_bytes(file), c.bytes);
   }
-  EXPECT_EQ(INITIAL_FILE.size(), 52u);
+  const std::string file = path("student.Prs");
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  EXPECT_EQ(fs::file_size(file), 52u);
 }
 
 TEST_F(StudentProfileTest, TheFilesOrderIsTheProfileOrder) {
@@ -152,7 +155,7 @@ TEST_F(StudentProfileTest, WhatIsWrittenReadsBackExactly) {
 }
 
 TEST_F(StudentProfileTest, ASuccessfulWriteKeepsTheOldFilesPermissions) {
-  for (fs::perms mode : {fs::perms(0640), fs::perms(0600), fs::perms(0444)}) {
+  for (fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
     const std::string file = path("kept.Prs");
     write_bytes(file, "old");
     fs::permissions(file, mode, fs::perm_options::replace);
@@ -178,6 +181,16 @@ TEST_F(StudentProfileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
   ASSERT_TRUE(write_profile(link.c_str(), PracticeOptions{}));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(read_bytes(target), INITIAL_FILE);
+}
+
+TEST_F(StudentProfileTest, ATakenTemporaryNameIsPassedOverAndLeftAsItWas) {
+  const std::string file = path("student.Prs");
+  write_bytes(file, "old");
+  write_bytes(path("student.Prs.tmp0"), "someone else's");
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+  EXPECT_EQ(read_bytes(path("student.Prs.tmp0")), "someone else's");
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"student.Prs", "student.Prs.tmp0"}));
 }
 
 TEST_F(StudentProfileTest, AProfileInAMissingFolderIsNotWritten) {
@@ -218,6 +231,20 @@ std::FILE* open_nothing_for_writing(const char* path, const char* mode) {
   return std::fopen(path, mode);
 }
 
+// As a folder the user may not write is: no file can be created in it.
+std::FILE* open_in_read_only_folder(const char* path, const char* mode) {
+  if (mode[0] != 'w') return std::fopen(path, mode);
+  errno = EACCES;
+  return nullptr;
+}
+
+// As if every name tried for the new file were already taken.
+std::FILE* open_with_every_name_taken(const char* path, const char* mode) {
+  if (mode[0] != 'w') return std::fopen(path, mode);
+  errno = EEXIST;
+  return nullptr;
+}
+
 // As a read-only profile is for its user.
 std::FILE* open_profile_read_only(const char* path, const char* mode) {
   if (mode[0] == 'a') return nullptr;
@@ -232,6 +259,8 @@ TEST_F(StudentProfileTest, AFailedWriteLeavesTheOldProfileAsItWas) {
   const Case cases[] = {
       {"writes fail", open_with_failing_writes},
       {"cannot create", open_nothing_for_writing},
+      {"read-only folder", open_in_read_only_folder},
+      {"every temporary name taken", open_with_every_name_taken},
       {"read-only profile", open_profile_read_only},
   };
   for (const Case& c : cases) {

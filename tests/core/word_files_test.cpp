@@ -224,6 +224,8 @@ TEST_P(WordFileFailureTest, OneBoxThenLoadingStops) {
   EXPECT_TRUE(pmtest::effects_of(Effect::Alarm).empty());
   EXPECT_EQ(descriptorsDuringBox, descriptorsBefore + (c.fileOpenDuringBox ? 1 : 0));
   EXPECT_EQ(open_descriptor_count(), descriptorsBefore);
+  // Every length up to the failing one was opened, the longer ones never.
+  EXPECT_EQ(pmtest::call_count("DosOpen"), c.failingLength - MIN_WORD_LENGTH + 1);
   for (int n = MIN_WORD_LENGTH; n <= MAX_WORD_LENGTH; ++n) {
     SCOPED_TRACE(n);
     const WordStoreEntry& entry = wordStore.of_length(n);
