@@ -54,7 +54,11 @@ bool snd_play(ULONG frequency, ULONG duration) {
   static const bool quieted = (snd_lib_error_set_handler(snd_quiet_error), true);
   (void)quieted;
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
+  // Opened without blocking, so a device held by another program counts as
+  // no device instead of stopping the program until it is free; writing
+  // then blocks as usual, so the tone plays out before we return.
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  snd_pcm_nonblock(pcm, 0);
   bool played = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                                    SAMPLE_RATE, 1, DEVICE_LATENCY_US) == 0 &&
                 snd_write_all(pcm, snd_sine(frequency, duration));

@@ -311,9 +311,11 @@ class FrameWidget : public QMainWindow {
   HWND handle = 0;
 
  protected:
+  // A frame that a modal window has disabled cannot be closed meanwhile.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (win_record(handle) != nullptr) mq_post(menu_notify_target(handle), WM_CLOSE, MPVOID, MPVOID);
+    if (win_record(handle) != nullptr && isEnabled())
+      mq_post(menu_notify_target(handle), WM_CLOSE, MPVOID, MPVOID);
   }
 };
 

@@ -52,10 +52,11 @@ HWND nextHandle = FIRST_WINDOW;
 HWND focusWindow = 0;  // the last window given the focus, for widgets Qt does not focus yet
 QPointer<QSocketNotifier> signalNotifier;
 
-// exit() runs the thread's thread_local destructors before its atexit
-// procedures, so Qt is gone by the time the exit list destroys our windows:
-// from then on windows are only taken off the table, their widgets left to
-// the ending process.
+// The exit list normally runs while Qt is whole: exit_list.cpp runs it from
+// a thread-local destructor made after this one, so destroyed first. Once
+// this watcher is destroyed Qt's own thread data may be gone too, so any
+// window destroyed later (an exit list run from the atexit fallback) is only
+// taken off the table, its widget left to the ending process.
 bool processEnding = false;
 struct ExitWatch {
   ~ExitWatch() { processEnding = true; }
@@ -111,11 +112,22 @@ void mq_watch_signals() {
   QObject::connect(signalNotifier, &QSocketNotifier::activated, [] { cp_handle_pending_signal(); });
 }
 
+// Key strokes typed ahead for a window that a modal window has disabled
+// since are dropped: a disabled window takes no input, so a second space
+// bar during the wrong-answer beep cannot open a second answer dialog.
+bool mq_input_for_disabled_window(const QMSG& message) {
+  if (message.msg != WM_CHAR) return false;
+  const WindowRecord* top = win_record(win_top_level(message.hwnd));
+  return top != nullptr && top->widget && !top->widget->window()->isEnabled();
+}
+
 bool mq_take_queued(QMSG& message) {
-  if (queue.messages.empty()) return false;
-  message = queue.messages.front();
-  queue.messages.pop_front();
-  return true;
+  while (!queue.messages.empty()) {
+    message = queue.messages.front();
+    queue.messages.pop_front();
+    if (!mq_input_for_disabled_window(message)) return true;
+  }
+  return false;
 }
 
 // One WM_PAINT for a shown window with an invalid region, however many
@@ -382,6 +394,7 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
     ownerWindow = top->widget->window();
   if (ownerWindow == win_record(modal)->widget) ownerWindow = nullptr;
   bool ownerWasEnabled = ownerWindow ? ownerWindow->isEnabled() : true;
+  QPointer<QWidget> activeBefore = QApplication::activeWindow();
   if (ownerWindow) ownerWindow->setEnabled(false);
   bool testMode = pmtest::recording();
   bool endedAlready = win_record(modal)->dismissed;  // e.g. dismissed while it was being set up
@@ -413,10 +426,13 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   }
   ULONG result = (record != nullptr && record->dismissed) ? record->result : DID_ERROR;
   if (record != nullptr && record->widget) record->widget->hide();
-  if (ownerWindow) {
-    ownerWindow->setEnabled(ownerWasEnabled);
-    ownerWindow->activateWindow();
-  }
+  if (ownerWindow) ownerWindow->setEnabled(ownerWasEnabled);
+  // The keyboard goes back to the window that had it: the owner, or an
+  // outer modal window that still keeps the owner disabled.
+  QWidget* back = activeBefore && activeBefore->isEnabled() && activeBefore->isVisible()
+                      ? activeBefore.data()
+                      : ownerWindow.data();
+  if (back != nullptr && back->isEnabled()) back->activateWindow();
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -327,3 +328,36 @@ TEST_F(MessageBoxes, TheErrorAlarmIsRecordedNotSounded) {
 }
 
 }  // namespace
+
+// Outside test mode the modal loop waits for input. A button pressed from
+// Qt's input ends the box at once: the loop must not go on waiting for
+// some later message before it sees that the box has ended.
+TEST_F(MessageBoxes, AButtonEndsTheBoxWhileTheLoopWaitsForInput) {
+  pmtest::stop_recording();
+  bool guardFired = false;
+  QTimer press;
+  press.setSingleShot(true);
+  const auto open_box = [] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (HWND box = win_from_widget(top); box != NULLHANDLE && top->isVisible() &&
+                                           win_record(box)->kind == WindowKind::MessageBox)
+        return box;
+    return HWND(NULLHANDLE);
+  };
+  QObject::connect(&press, &QTimer::timeout, [&] {
+    if (QPushButton* ok = mb_button(open_box(), MBID_OK)) ok->click();
+  });
+  QTimer guard;  // ends a box that would otherwise wait for ever
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    guardFired = true;
+    if (HWND box = open_box()) {
+      mb_dismiss(box, MBID_ERROR);
+      WinPostMsg(box, WM_NULL, MPVOID, MPVOID);
+    }
+  });
+  press.start(50);
+  guard.start(5000);
+  EXPECT_EQ(show(MB_OKCANCEL), MBID_OK);
+  EXPECT_FALSE(guardFired) << "the box ended only when something else happened";
+}

@@ -115,6 +115,20 @@ TEST_F(QueueTest, PostedMessagesAreDispatchedDuringANestedModalLoop) {
   EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
 }
 
+// Keys typed ahead for a window that a modal window then disables never
+// reach it: a second space bar must not open a second answer dialog.
+TEST_F(QueueTest, KeysTypedAheadForAWindowThatAModalWindowDisablesAreDropped) {
+  HWND frame = make_main_window();
+  pmtest::press_char(' ');  // queued for the client, not taken yet
+  pmtest::when_modal([](HWND dialog) {
+    pmtest::process_pending();
+    WinDismissDlg(dialog, 1);
+  });
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, frame, dismiss_on_command, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr), 1u);
+  pmtest::process_pending();
+  EXPECT_TRUE(logged({WM_CHAR}).empty());
+}
+
 TEST_F(QueueTest, QuitInsideAModalLoopEndsItAndTheOuterLoop) {
   HWND frame = make_main_window();
   pmtest::when_modal([](HWND) { WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID); });
