@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -200,10 +201,35 @@ void menu_add_row(HWND menu, HWND subMenu, QAction* action, const MenuItemTempla
   win_data<MenuData>(menu)->items.push_back(item);
 }
 
+// Alt and a mnemonic letter that two items of the action bar share (File
+// and Finish) always choose the first of them, where Qt would alternate
+// between them from one press to the next.
+class FirstMnemonicWins : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* bar = qobject_cast<QMenuBar*>(watched);
+    if (bar == nullptr || event->type() != QEvent::Shortcut) return false;
+    auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (!shortcut->isAmbiguous()) return false;
+    for (QAction* action : bar->actions()) {
+      if (!action->isVisible() || !action->isEnabled()) continue;
+      if (QKeySequence::mnemonic(action->text()) != shortcut->key()) continue;
+      if (action->menu() != nullptr) bar->setActiveAction(action);
+      else action->trigger();
+      return true;
+    }
+    return false;
+  }
+};
+
 // The action bar of a frame from its menu template.
 void menu_create(HWND frame, QMainWindow* frameWidget, const MenuTemplate& menu) {
   QMenuBar* barWidget = frameWidget->menuBar();
   barWidget->setNativeMenuBar(false);  // our window draws its own action bar
+  barWidget->installEventFilter(new FirstMnemonicWins(barWidget));
   HWND bar = menu_add_window(frame, frame, WindowKind::Menu, FID_MENU, barWidget, false);
   HWND pulldown = 0;
   for (USHORT i = 0; i < menu.itemCount; ++i) {

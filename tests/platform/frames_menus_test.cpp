@@ -3,8 +3,10 @@
 // before a pull-down opens, menu choices as posted WM_COMMAND, item
 // attributes, and what a trimmed system menu leaves the window manager.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "platform/window_internal.h"
 #include "tests/platform/window_fixture.h"
@@ -144,6 +146,28 @@ TEST_F(FrameTest, MenuTextsShowTildesAsMnemonics) {
   HWND frame = make_main_window();
   EXPECT_EQ(menu_action(frame, TEST_MENU_FILE)->text().toStdString(), "&File");
   EXPECT_EQ(menu_action(frame, TEST_CMD_HELP_INDEX)->text().toStdString(), "Help &index");
+}
+
+// File and Finish share the letter F: Alt+F chooses File every time, where
+// Qt alone would go on to Finish at the second press and end a run.
+TEST_F(FrameTest, AMnemonicTwoItemsShareAlwaysChoosesTheFirst) {
+  HWND frame = make_main_window();
+  QWidget* frameWidget = win_record(frame)->widget;
+  int fileOpenings = 0;
+  handler() = [&](HWND, ULONG msg, MPARAM mp1, MPARAM, MRESULT& result) {
+    if (msg != WM_INITMENU || SHORT1FROMMP(mp1) != TEST_MENU_FILE) return false;
+    ++fileOpenings;
+    result = nullptr;
+    return true;
+  };
+  for (int press = 0; press < 3; ++press) {
+    QTest::keyClick(frameWidget, Qt::Key_F, Qt::AltModifier);
+    pmtest::process_pending();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    pmtest::process_pending();
+  }
+  EXPECT_EQ(fileOpenings, 3);
+  EXPECT_TRUE(logged({WM_COMMAND}).empty()) << "Finish was chosen";
 }
 
 // The WM_INITMENU handler sets the attribute as the program's help menu does.

@@ -39,6 +39,7 @@ const MenuItemTemplate testFrameMenuItems[] = {
     {1, MIS_SEPARATOR, 0, 0, nullptr},
     {1, MIS_TEXT, 0, TEST_CMD_OPEN, "~Open..."},
     {0, MIS_TEXT, 0, TEST_CMD_START, "~Start"},
+    {0, MIS_TEXT, 0, TEST_CMD_FINISH, "~Finish"},
     {0, MIS_TEXT | MIS_SUBMENU, 0, TEST_MENU_HELP, "~Help"},
     {1, MIS_TEXT, 0, TEST_CMD_HELP_INDEX, "Help ~index"},
     {1, MIS_TEXT, 0, TEST_CMD_PRODUCT_INFO, "~Product information"},

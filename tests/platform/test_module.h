@@ -20,11 +20,12 @@ constexpr ULONG TEST_DIALOG_EMPTY = 100;  // a frame without controls
 constexpr ULONG TEST_ICON_MAIN = 1;
 
 // Window services: a frame's menu and two dialogs.
-constexpr ULONG TEST_MENU_FRAME = 2;         // File (New, Open), Start, Help (Help index, Product information)
+constexpr ULONG TEST_MENU_FRAME = 2;         // File (New, Open), Start, Finish, Help (Help index, Product information)
 constexpr USHORT TEST_MENU_FILE = 1000;
 constexpr USHORT TEST_CMD_NEW = 1100;
 constexpr USHORT TEST_CMD_OPEN = 1200;
 constexpr USHORT TEST_CMD_START = 3000;
+constexpr USHORT TEST_CMD_FINISH = 3003;  // shares its mnemonic with File
 constexpr USHORT TEST_MENU_HELP = 9000;
 constexpr USHORT TEST_CMD_HELP_INDEX = 9400;
 constexpr USHORT TEST_CMD_PRODUCT_INFO = 9600;
