@@ -387,8 +387,7 @@ ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG 
 BOOL WinDismissDlg(HWND dialog, ULONG result) {
   WindowRecord* record = win_record(dialog);
   if (record == nullptr) return FALSE;
-  record->result = result;
-  record->dismissed = true;
+  mq_end_modal(dialog, result);
   if (record->widget) record->widget->hide();
   return TRUE;
 }

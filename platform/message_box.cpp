@@ -236,15 +236,11 @@ QPushButton* mb_button(HWND box, ULONG mbid) {
   return nullptr;
 }
 
-// Buttons, keys and the close button end a box straight from Qt's input,
-// not from a message; the posted WM_NULL lets the modal loop, which may be
-// waiting for input, see that the box has ended.
+// Buttons, keys and the close button end a box straight from Qt's input;
+// the first of them decides its result.
 void mb_dismiss(HWND box, ULONG result) {
   WindowRecord* record = win_record(box);
-  if (record == nullptr || record->dismissed) return;
-  record->result = result;
-  record->dismissed = true;
-  mq_post(box, WM_NULL, MPVOID, MPVOID);
+  if (record != nullptr && !record->dismissed) mq_end_modal(box, result);
 }
 
 ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG windowId,

@@ -436,6 +436,14 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   return result;
 }
 
+void mq_end_modal(HWND modal, ULONG result) {
+  WindowRecord* record = win_record(modal);
+  if (record == nullptr) return;
+  record->result = result;
+  record->dismissed = true;
+  mq_post(modal, WM_NULL, MPVOID, MPVOID);
+}
+
 // ---- Classes and default processing ----------------------------------------
 
 BOOL WinRegisterClass(HAB anchorBlock, PCSZ className, PFNWP procedure, ULONG classStyle, ULONG) {

@@ -19,10 +19,7 @@ void answer_message_box(ULONG mbid) {
     // error result so that the test sees it instead of hanging.
     std::fprintf(stderr, "answer_message_box: window %u has no button for result %u\n",
                  static_cast<unsigned>(modal), static_cast<unsigned>(mbid));
-    if (WindowRecord* record = win_record(modal)) {
-      record->result = MBID_ERROR;
-      record->dismissed = true;
-    }
+    mq_end_modal(modal, MBID_ERROR);
   });
 }
 

@@ -52,8 +52,8 @@ struct WindowRecord {
   bool invalid = false;         // a WM_PAINT is due; cleared when WinGetMsg returns it
   QImage backing;               // the client's pixels, its size, top row first
 
-  // Modal windows (dialogs, message boxes, file dialogs): WinDismissDlg, or
-  // the window's own code, sets both; mq_run_modal then returns result.
+  // Modal windows (dialogs, message boxes, file dialogs): mq_end_modal sets
+  // both; mq_run_modal then returns result.
   bool dismissed = false;
   ULONG result = 0;
 
@@ -113,6 +113,9 @@ void mq_put_back(const QMSG& message);
 // lets the test seam act, and returns the modal window's result
 // (DID_ERROR when WM_QUIT ended the loop; WM_QUIT is then left queued).
 ULONG mq_run_modal(HWND modal, HWND owner);
+// Ends a modal window with its result. It may be called straight from Qt's
+// input (a click), so it also wakes the loop, which may be waiting.
+void mq_end_modal(HWND modal, ULONG result);
 
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
