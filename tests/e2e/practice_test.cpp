@@ -71,6 +71,32 @@ TEST(Practice, WrongAnswerBeepsBeforeTheSameWordIsShownAgain) {
       << run.text();
 }
 
+// The word must be spelt from memory: whatever repaints the main window
+// while the answer dialog is up leaves it blank, and the word comes back
+// once the dialog has ended.
+TEST(Practice, TheWordStaysHiddenWhileTheAnswerDialogIsUp) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> meanwhile;
+  };
+  const Case cases[] = {
+      {"resized", [](Session& s) { s.resize(700, 500); }},
+      {"maximised", [](Session& s) { WinSetWindowPos(s.frame(), NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE); }},
+      {"invalidated", [](Session& s) { WinInvalidateRect(s.client(), nullptr, FALSE); }},
+  };
+  for (const Case& c : cases) {
+    Outcome run = run_program(scripted([&c](Session& s) {
+      s.choose(CMD_START);
+      s.answer_next_after(c.meanwhile, "dog");
+      s.press_space();
+      s.look();
+    }));
+    EXPECT_EQ(run.lines({"answering", "beep", "screen"}),
+              (Lines{"answering over screen blank", "beep 500 500", "screen picture 1"}))
+        << c.name << "\n" << run.text();
+  }
+}
+
 TEST(Practice, AnAnswerMustMatchExactly) {
   struct Case {
     const char* name;

@@ -278,6 +278,17 @@ void Session::answer_next(const std::string& text) {
   });
 }
 
+void Session::answer_next_after(std::function<void(Session&)> meanwhile, const std::string& text) {
+  pmtest::when_modal([this, meanwhile, text](HWND dialog) {
+    note_modal(dialog);
+    meanwhile(*this);
+    pmtest::process_pending();
+    add_line("answering over screen " + screen_of(client()));
+    pmtest::type_text(text.c_str());
+    pmtest::press_key(VK_ENTER);
+  });
+}
+
 void Session::escape_next() {
   pmtest::when_modal([](HWND dialog) {
     note_modal(dialog);

@@ -50,6 +50,11 @@ class Session {
   void answer_next(const std::string& text);
   // For the next answer dialog: notes it, then presses Esc.
   void escape_next();
+  // For the next answer dialog: does what meanwhile asks (resizing the main
+  // window, say), lets the dialog's loop handle everything that caused,
+  // notes what the main window then shows ("answering over screen blank"),
+  // and answers with the text and Enter.
+  void answer_next_after(std::function<void(Session&)> meanwhile, const std::string& text);
   // For the next message box: notes nothing (the box is in the transcript
   // once it closes) and presses OK.
   void ok_next_box();
