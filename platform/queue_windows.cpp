@@ -112,22 +112,21 @@ void mq_watch_signals() {
   QObject::connect(signalNotifier, &QSocketNotifier::activated, [] { cp_handle_pending_signal(); });
 }
 
-// Key strokes typed ahead for a window that a modal window has disabled
-// since are dropped: a disabled window takes no input, so a second space
-// bar during the wrong-answer beep cannot open a second answer dialog.
-bool mq_input_for_disabled_window(const QMSG& message) {
-  if (message.msg != WM_CHAR) return false;
-  const WindowRecord* top = win_record(win_top_level(message.hwnd));
-  return top != nullptr && top->widget && !top->widget->window()->isEnabled();
-}
-
+// Posted messages come first in first out, then key strokes in the order
+// typed, as PM takes its input queue only when nothing is posted: a command
+// that a key posted (Enter pressing a dialog's default button) so runs
+// before the keys typed after it. A key stroke is routed as it is taken, to
+// the focus window of that moment; one that no window takes is passed over.
 bool mq_take_queued(QMSG& message) {
-  while (!queue.messages.empty()) {
-    message = queue.messages.front();
-    queue.messages.pop_front();
-    if (!mq_input_for_disabled_window(message)) return true;
+  for (;;) {
+    auto next = std::find_if(queue.messages.begin(), queue.messages.end(),
+                             [](const QMSG& queued) { return queued.msg != MQ_KEY_INPUT; });
+    if (next == queue.messages.end()) next = queue.messages.begin();
+    if (next == queue.messages.end()) return false;
+    message = *next;
+    queue.messages.erase(next);
+    if (message.msg != MQ_KEY_INPUT || input_route(message, message)) return true;
   }
-  return false;
 }
 
 // One WM_PAINT for a shown window with an invalid region, however many
@@ -291,6 +290,7 @@ HAB WinInitialize(ULONG) {
   if (programModule.name != nullptr) QCoreApplication::setApplicationName(programModule.name);
   (void)&exitWatch;  // its destructor tells us when the process ends
   fonts_install_substitutions();
+  input_start();
   static bool focusWatched = false;
   if (!focusWatched) {
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
@@ -307,6 +307,7 @@ BOOL WinTerminate(HAB anchorBlock) {
   if (!initialized || anchorBlock != ANCHOR_BLOCK) return FALSE;
   win_destroy_all();
   queue = MessageQueue{};
+  input_forget();
   classes.clear();
   focusWindow = 0;
   initialized = false;
@@ -330,6 +331,7 @@ BOOL WinDestroyMsgQueue(HMQ messageQueue) {
   win_destroy_all();
   queue.exists = false;
   queue.messages.clear();
+  input_forget();
   return TRUE;
 }
 
@@ -691,6 +693,8 @@ BOOL WinSetFocus(HWND, HWND window) {
   return TRUE;
 }
 
+HWND win_last_focus() { return win_record(focusWindow) ? focusWindow : NULLHANDLE; }
+
 HWND WinQueryFocus(HWND) {
   if (qApp != nullptr)
     if (HWND window = win_enclosing(QApplication::focusWidget())) return window;
@@ -749,7 +753,9 @@ void mq_post_char(HWND window, const QKeyEvent& event) {
   ULONG scanCode = event.nativeScanCode() > 8 ? (event.nativeScanCode() - 8) & 0xFF : 0;
   if (scanCode != 0) flags |= KC_SCANCODE;
   ULONG first = ULONG(flags) | (1UL << 16) | (scanCode << 24);
-  mq_post(window, WM_CHAR, MPFROMLONG(first), MPFROM2SHORT(character, virtualKey));
+  if (!queue.exists) return;
+  QMSG message = mq_make(window, WM_CHAR, MPFROMLONG(first), MPFROM2SHORT(character, virtualKey));
+  if (!input_capture(message)) mq_post(window, WM_CHAR, message.mp1, message.mp2);
 }
 
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,

@@ -59,7 +59,9 @@ bool run_modal_action(HWND modal);
 
 // ---- Input as a user gives it (testing_input.cpp) ------------------------
 // Key strokes go through Qt's input events to the window that has the
-// keyboard focus, and so arrive as WM_CHAR (key down, then key up).
+// keyboard focus, and so arrive as WM_CHAR (key down, then key up). Like
+// a user's keys they are queued as typed and routed when the loop takes
+// them: process_pending (or the modal loop) lets them arrive.
 void type_text(const char* cp437Text);
 void press_key(USHORT virtualKey);  // VK_ENTER, VK_ESC, VK_F1, VK_SPACE, VK_TAB ...
 void press_char(USHORT cp437Char, USHORT extraFlags = 0);  // e.g. KC_SHIFT

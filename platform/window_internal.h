@@ -117,6 +117,24 @@ ULONG mq_run_modal(HWND modal, HWND owner);
 // input (a click), so it also wakes the loop, which may be waiting.
 void mq_end_modal(HWND modal, ULONG result);
 
+// The window WinSetFocus or Qt last gave the focus, 0 when none.
+HWND win_last_focus();
+
+// ---- Keyboard input (input_queue.cpp) ----------------------------------------
+// A key stroke queued as it came from Qt; mp1 names it. The loop routes it
+// when it takes it, so no procedure ever gets this message.
+constexpr ULONG MQ_KEY_INPUT = 0x0FF0;
+// Starts queuing the key strokes Qt hands to our windows.
+void input_start();
+// Hands a queued key stroke to the widget with the keyboard focus now;
+// true when it became a WM_CHAR, which is then the message taken.
+bool input_route(const QMSG& queued, QMSG& message);
+// Keeps the WM_CHAR of a key stroke being routed, to be taken at once;
+// false when no key stroke is being routed.
+bool input_capture(const QMSG& message);
+// Forgets the key strokes queued, with the queue.
+void input_forget();
+
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
                  bool press, bool release);

@@ -181,6 +181,9 @@ void answer_product_info(HWND dialog) {
   add_line(std::string("main window ") + (shellState.frameWindow != 0 ? "exists" : "none"));
   if (child.program->drive) start_driver();
   pmtest::press_key(VK_ENTER);
+  // Keys wait while anything is posted, so the script is posted only once
+  // the dialog has taken its Enter.
+  pmtest::process_pending();
   if (child.program->drive) WinPostMsg(child.driverClient, WM_RUN_SCRIPT, MPVOID, MPVOID);
 }
 
@@ -288,6 +291,23 @@ void Session::answer_next_after(std::function<void(Session&)> meanwhile, const s
     pmtest::press_key(VK_ENTER);
   });
 }
+
+void Session::next_dialog(std::function<void(Session&)> action) {
+  pmtest::when_modal([this, action](HWND dialog) {
+    note_modal(dialog);
+    action(*this);
+  });
+}
+
+void Session::type_burst(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '\n') pmtest::press_key(VK_NEWLINE);
+    else pmtest::press_char(static_cast<unsigned char>(*c));
+  }
+  pmtest::process_pending();
+}
+
+void Session::settle() { pmtest::process_pending(); }
 
 void Session::escape_next() {
   pmtest::when_modal([](HWND dialog) {

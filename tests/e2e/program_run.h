@@ -55,6 +55,14 @@ class Session {
   // notes what the main window then shows ("answering over screen blank"),
   // and answers with the text and Enter.
   void answer_next_after(std::function<void(Session&)> meanwhile, const std::string& text);
+  // For the next dialog: notes it, then runs the action, which may do
+  // nothing and leave the dialog to the keys typed ahead.
+  void next_dialog(std::function<void(Session&)> action);
+  // Types the text in one burst, "\n" pressing Enter, before the program
+  // takes any of it.
+  void type_burst(const char* text);
+  // Lets the program handle what is queued and due to be painted.
+  void settle();
   // For the next message box: notes nothing (the box is in the transcript
   // once it closes) and presses OK.
   void ok_next_box();

@@ -161,6 +161,7 @@ TEST_F(DialogTest, SpaceTogglesTheFocusedCheckBox) {
   ULONG checked = 0;
   run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
     pmtest::press_char(' ');  // the first tab stop is the first check box
+    pmtest::process_pending();  // keys are routed when the loop takes them
     checked = LONGFROMMR(WinSendDlgItemMsg(dialog, TEST_CHECK_FIRST, BM_QUERYCHECK, MPVOID, MPVOID));
     WinDismissDlg(dialog, DID_OK);
   });
@@ -186,6 +187,7 @@ TEST_P(EntryFieldTest, TypedTextIsReadBackCutToLimitAndBuffer) {
   run_dialog(TEST_DIALOG_ENTRY, [&](HWND dialog) {
     if (c.limit > 0) WinSendDlgItemMsg(dialog, TEST_ENTRY_FIELD, EM_SETTEXTLIMIT, MPFROMSHORT(c.limit), MPVOID);
     pmtest::type_text(c.typed);
+    pmtest::process_pending();
     char buffer[100];
     length = WinQueryDlgItemText(dialog, TEST_ENTRY_FIELD, c.bufferLength, buffer);
     read = buffer;

@@ -1,0 +1,109 @@
+// Keyboard input as PM's input queue has it: a key stroke that Qt hands to
+// one of our windows is queued as it comes, in order with posted messages,
+// and routed only when the loop takes it, to the window that has the
+// keyboard focus at that moment. Keys typed ahead of a modal window so
+// reach that window, and a key typed while a modal window is ending
+// reaches the window that has the focus once it has gone.
+//
+// Open menus and other popups take their keys from Qt at once: they are
+// Qt's own, and nothing of the program runs in them.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/window_internal.h"
+
+namespace {
+
+std::map<ULONG, std::unique_ptr<QKeyEvent>> queuedKeys;  // by serial, in mp1 of MQ_KEY_INPUT
+ULONG nextSerial = 1;
+
+// While a queued key is handed to its widget, the WM_CHAR it becomes is
+// the message taken, not a message queued behind the keys typed after it.
+bool delivering = false;
+std::vector<QMSG> delivered;
+
+bool is_key_event(const QEvent* event) {
+  return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// The window a key stroke for this widget is queued for; 0 when Qt keeps it.
+HWND input_window_of(QObject* receiver) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (widget == nullptr || QApplication::activePopupWidget() != nullptr) return 0;
+  if (qobject_cast<QMenuBar*>(widget) != nullptr) return 0;  // the action bar in keyboard mode
+  HWND window = win_enclosing(widget);
+  const WindowRecord* record = win_record(window);
+  return record != nullptr && record->kind != WindowKind::Menu ? window : 0;
+}
+
+class InputQueueFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (delivering || !is_key_event(event)) return false;
+    HWND window = input_window_of(receiver);
+    if (window == 0) return false;
+    ULONG serial = nextSerial++;
+    queuedKeys[serial].reset(static_cast<QKeyEvent*>(event->clone()));
+    mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
+    return true;
+  }
+};
+
+bool usable(const QWidget* widget) {
+  return widget != nullptr && widget->isEnabled() && widget->window()->isVisible() && win_enclosing(widget) != 0;
+}
+
+// The widget with the keyboard focus now: Qt's focus widget, else that of
+// the window last given the focus (Qt may not have moved its focus yet
+// when a window has just been shown or activated).
+QWidget* input_focus_widget() {
+  if (QWidget* focus = QApplication::focusWidget(); usable(focus)) return focus;
+  const WindowRecord* record = win_record(win_last_focus());
+  if (record != nullptr && usable(record->widget)) {
+    QWidget* inner = record->widget->focusWidget();
+    return usable(inner) ? inner : record->widget.data();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void input_start() {
+  static bool started = false;
+  if (started || qApp == nullptr) return;
+  qApp->installEventFilter(new InputQueueFilter(qApp));
+  started = true;
+}
+
+bool input_route(const QMSG& queued, QMSG& message) {
+  auto found = queuedKeys.find(LONGFROMMP(queued.mp1));
+  if (found == queuedKeys.end()) return false;
+  std::unique_ptr<QKeyEvent> key = std::move(found->second);
+  queuedKeys.erase(found);
+  QWidget* target = input_focus_widget();
+  if (target == nullptr) return false;  // no window takes the keyboard: the key is lost, as on PM
+  delivering = true;
+  delivered.clear();
+  key->setAccepted(true);
+  QApplication::sendEvent(target, key.get());
+  delivering = false;
+  if (delivered.empty()) return false;  // a control took it
+  message = delivered.front();
+  for (auto later = delivered.rbegin(); later + 1 != delivered.rend(); ++later) mq_put_back(*later);
+  return true;
+}
+
+bool input_capture(const QMSG& message) {
+  if (!delivering) return false;
+  delivered.push_back(message);
+  return true;
+}
+
+void input_forget() { queuedKeys.clear(); }
