@@ -18,7 +18,11 @@
 
 namespace {
 
-std::map<ULONG, std::unique_ptr<QKeyEvent>> queuedKeys;  // by serial, in mp1 of MQ_KEY_INPUT
+struct QueuedKey {
+  std::unique_ptr<QKeyEvent> event;
+  bool altAlone;  // a release of Alt with no other key since its press
+};
+std::map<ULONG, QueuedKey> queuedKeys;  // by serial, in mp1 of MQ_KEY_INPUT
 ULONG nextSerial = 1;
 
 // While a queued key is handed to its widget, the WM_CHAR it becomes is
@@ -40,17 +44,53 @@ HWND input_window_of(QObject* receiver) {
   return record != nullptr && record->kind != WindowKind::Menu ? window : 0;
 }
 
+// Alt pressed and released with no other key between, told as the keys
+// come (a letter that a shortcut takes reaches no widget, only its
+// shortcut override does).
+struct AltTracker {
+  bool down = false;          // Alt is down, and no other key since
+  bool lastReleaseAlone = false;
+  // The same event passes the filter once for each receiver it goes to.
+  const QEvent* lastEvent = nullptr;
+  QEvent::Type lastType = QEvent::None;
+  ulong lastTime = 0;
+
+  void see(const QKeyEvent& key) {
+    if (&key == lastEvent && key.type() == lastType && key.timestamp() == lastTime) return;
+    lastEvent = &key;
+    lastType = key.type();
+    lastTime = key.timestamp();
+    if (key.key() != Qt::Key_Alt) {
+      down = false;
+      lastReleaseAlone = false;
+    } else if (key.type() == QEvent::KeyPress) {
+      down = !key.isAutoRepeat();
+    } else if (key.type() == QEvent::KeyRelease) {
+      lastReleaseAlone = down;
+      down = false;
+    }
+  }
+};
+AltTracker altTracker;
+
 class InputQueueFilter : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (delivering || !is_key_event(event)) return false;
+    if (delivering || qobject_cast<QWidget*>(receiver) == nullptr) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) altTracker.see(*static_cast<QKeyEvent*>(event));
+      return false;
+    }
+    if (!is_key_event(event)) return false;
+    altTracker.see(*static_cast<QKeyEvent*>(event));
     HWND window = input_window_of(receiver);
     if (window == 0) return false;
     ULONG serial = nextSerial++;
-    queuedKeys[serial].reset(static_cast<QKeyEvent*>(event->clone()));
+    auto* key = static_cast<QKeyEvent*>(event);
+    queuedKeys[serial] = QueuedKey{std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key->clone())), input_alt_alone(*key)};
     mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
     return true;
   }
@@ -85,10 +125,12 @@ void input_start() {
 bool input_route(const QMSG& queued, QMSG& message) {
   auto found = queuedKeys.find(LONGFROMMP(queued.mp1));
   if (found == queuedKeys.end()) return false;
-  std::unique_ptr<QKeyEvent> key = std::move(found->second);
+  std::unique_ptr<QKeyEvent> key = std::move(found->second.event);
+  bool altAlone = found->second.altAlone;
   queuedKeys.erase(found);
   QWidget* target = input_focus_widget();
   if (target == nullptr) return false;  // no window takes the keyboard: the key is lost, as on PM
+  if (actionbar_take_key(target, *key, altAlone)) return false;  // F10 and Alt alone are the action bar's
   delivering = true;
   delivered.clear();
   key->setAccepted(true);
@@ -107,3 +149,7 @@ bool input_capture(const QMSG& message) {
 }
 
 void input_forget() { queuedKeys.clear(); }
+
+bool input_alt_alone(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Alt && key.type() == QEvent::KeyRelease && altTracker.lastReleaseAlone;
+}

@@ -237,6 +237,7 @@ constexpr KeyMapping KEY_MAP[] = {
     {Qt::Key_Insert,     VK_INSERT,     0},
     {Qt::Key_Delete,     VK_DELETE,     0},
     {Qt::Key_F1,         VK_F1,         0},
+    {Qt::Key_F10,        VK_F10,        0},
 };
 
 const KeyMapping* key_by_qt(int qtKey) {

@@ -15,9 +15,10 @@
 namespace pmtest {
 namespace {
 
-// Where the keyboard goes: Qt's focus widget, else the window last given
-// the focus, else the active window.
+// Where the keyboard goes: an open pull-down or other popup, else Qt's
+// focus widget, else the window last given the focus, else the active window.
 QWidget* key_target() {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
   if (QWidget* focus = QApplication::focusWidget()) return focus;
   if (WindowRecord* record = win_record(WinQueryFocus(HWND_DESKTOP)); record && record->widget) return record->widget;
   return QApplication::activeWindow();

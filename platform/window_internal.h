@@ -16,6 +16,9 @@
 #include "platform/resource_formats.h"
 
 class QKeyEvent;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
 
 enum class WindowKind {
   Desktop,
@@ -134,6 +137,8 @@ bool input_route(const QMSG& queued, QMSG& message);
 bool input_capture(const QMSG& message);
 // Forgets the key strokes queued, with the queue.
 void input_forget();
+// Whether a key stroke Qt hands on now is the release of Alt pressed alone.
+bool input_alt_alone(const QKeyEvent& key);
 
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
@@ -156,3 +161,13 @@ void frame_update_functions(HWND frame);
 QIcon frame_icon(const IconResource* icon);
 // A text with PM mnemonics ("~File") as a Qt text with mnemonics ("&File").
 QString frame_mnemonic_text(const char* cp437Text);
+
+// ---- The action bar by keyboard (action_bar.cpp) -----------------------------
+// Makes the frame's action bar, which F10, Alt alone and the arrow keys work.
+QMenuBar* actionbar_create(QMainWindow* frame);
+// Lets the bar's keyboard follow one of its pull-downs.
+void actionbar_watch(QMenuBar* bar, QMenu* pulldown);
+// F10 and Alt alone (altAlone: key is the release of Alt pressed alone),
+// taken for the focus widget's window: true when they went to its action
+// bar instead.
+bool actionbar_take_key(const QWidget* target, const QKeyEvent& key, bool altAlone);

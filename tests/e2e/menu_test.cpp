@@ -76,4 +76,22 @@ TEST(Menu, HelpItemsAreDisabledOnceTheHelpMenuOpensWithoutHelp) {
       << run.text();
 }
 
+// By keyboard alone: F10 highlights File, Right moves over Options and
+// Start to Finish, which Enter chooses.
+TEST(Menu, F10AndTheArrowKeysReachFinish) {
+  Program program;
+  program.script = [](Session& s) {
+    s.choose(CMD_START);
+    s.ok_next_box();
+    for (USHORT key : {VK_F10, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_NEWLINE}) s.press_key(key);
+    s.look();
+  };
+  Outcome run = run_program(program);
+  EXPECT_EQ(run.lines({"box", "screen"}),
+            (Lines{"box owner=client style=0x0030 id=0 caption=Student Stats text=Words correct: 0"
+                   "\\nWords incorrect: 0\\nWords per minute: 0",
+                   "screen blank"}))
+      << run.text();
+}
+
 }  // namespace
