@@ -269,6 +269,16 @@ bool qt_display_available() {
   return false;
 }
 
+// Qt names a runtime folder of its own, and says so on stderr, when the
+// desktop names none; a program started that way (from a plain login, by
+// a script) starts quietly, with Qt's folder all the same.
+QtMessageHandler qtHandler = nullptr;
+
+void mq_quiet_runtime_folder(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (qtHandler != nullptr) qtHandler(type, context, text);
+}
+
 }  // namespace
 
 // ---- Anchor block and queue ------------------------------------------------
@@ -281,6 +291,7 @@ HAB WinInitialize(ULONG) {
     return NULLHANDLE;
   }
   if (QApplication::instance() == nullptr) {
+    if (qtHandler == nullptr) qtHandler = qInstallMessageHandler(mq_quiet_runtime_folder);
     static int argc = 1;
     static char* argv[] = {program_invocation_name, nullptr};
     new QApplication(argc, argv);  // lives as long as the process
@@ -289,6 +300,9 @@ HAB WinInitialize(ULONG) {
   // The module's name titles message boxes that have no caption. Only the
   // application name is set: a display name would be added to every title.
   if (programModule.name != nullptr) QCoreApplication::setApplicationName(programModule.name);
+  // The module's first icon is the program's: windows without one of their
+  // own, the dialogs, show it in their title bars.
+  if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
   (void)&exitWatch;  // its destructor tells us when the process ends
   fonts_install_substitutions();
   input_start();
