@@ -54,7 +54,8 @@ const MenuTemplate testMenus[] = {
 const DialogItemTemplate testEntryControls[] = {
     // class, text, style, id, x, y, cx, cy, pres params
     {WC_STATIC, "Now spell it.", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, 256, 47, 37, 88, 13, {{PP_FONTNAMESIZE, "16.Tms Rmn", 0}}},
-    {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MARGIN | ES_AUTOSCROLL, TEST_ENTRY_FIELD, 10, 21, 133, 14, {}},
+    {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MARGIN | ES_AUTOSCROLL, TEST_ENTRY_FIELD, 10, 21, 133, 14,
+     {{PP_FONTNAMESIZE, "16.Tms Rmn", 0}}},
     {WC_BUTTON, "OK", WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 59, 3, 40, 3, {}},
 };
 
