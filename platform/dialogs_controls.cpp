@@ -409,7 +409,7 @@ BOOL WinDismissDlg(HWND dialog, ULONG result) {
   WindowRecord* record = win_record(dialog);
   if (record == nullptr) return FALSE;
   mq_end_modal(dialog, result);
-  if (record->widget) record->widget->hide();
+  if (record->widget) wm_hide_now(record->widget);  // off the screen before the caller goes on (a beep)
   return TRUE;
 }
 

@@ -76,9 +76,9 @@ QSize desktop_size() {
 }
 
 // A window's rectangle in its parent's Qt coordinates: top-levels with
-// their frame, children relative to their Qt parent.
-QRect qt_geometry(const QWidget* widget) {
-  return widget->isWindow() ? widget->frameGeometry() : widget->geometry();
+// the frame the window manager draws, children relative to their Qt parent.
+QRect qt_geometry(QWidget* widget) {
+  return widget->isWindow() ? widget->geometry().marginsAdded(wm_frame_extents(widget)) : widget->geometry();
 }
 
 int parent_height(const QWidget* widget) {
@@ -416,6 +416,8 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   bool testMode = pmtest::recording();
   bool endedAlready = win_record(modal)->dismissed;  // e.g. dismissed while it was being set up
   if (!endedAlready) mq_present(modal, ownerWindow);
+  QPointer<QWidget> modalWidget = win_record(modal)->widget;
+  wm_modal_begin(modalWidget);
   if (testMode && !endedAlready) {
     QCoreApplication::processEvents();  // the activation reaches Qt: keys go to the modal window
     if (!pmtest::run_modal_action(modal)) mq_escape(modal);
@@ -442,7 +444,8 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
     WinDispatchMsg(ANCHOR_BLOCK, &message);
   }
   ULONG result = (record != nullptr && record->dismissed) ? record->result : DID_ERROR;
-  if (record != nullptr && record->widget) record->widget->hide();
+  wm_modal_end(modalWidget);
+  if (record != nullptr && record->widget) wm_hide_now(record->widget);
   if (ownerWindow) ownerWindow->setEnabled(ownerWasEnabled);
   // The keyboard goes back to the window that had it: the owner, or an
   // outer modal window that still keeps the owner disabled.
@@ -607,7 +610,7 @@ BOOL WinQueryWindowPos(HWND window, PSWP position) {
     return TRUE;
   }
   if (!record->widget) return TRUE;  // a window without pixels of its own
-  const QWidget* widget = record->widget;
+  QWidget* widget = record->widget;
   QRect geometry = qt_geometry(widget);
   position->x = geometry.x();
   position->y = parent_height(widget) - (geometry.y() + geometry.height());
@@ -633,7 +636,13 @@ BOOL WinSetWindowPos(HWND window, HWND insertBehind, LONG x, LONG y, LONG cx, LO
     else widget->resize(inner);
     outer.setSize(QSize(cx, cy));
   }
-  if (flags & SWP_MOVE) widget->move(x, parent_height(widget) - y - outer.height());
+  if (flags & SWP_MOVE) {
+    QPoint topLeft(x, parent_height(widget) - y - outer.height());
+    // A top-level is placed by its client, inside the frame the window
+    // manager draws: Qt's move() counts that frame only once it knows it.
+    if (widget->isWindow()) widget->setGeometry(QRect(topLeft + (widget->geometry().topLeft() - outer.topLeft()), widget->size()));
+    else widget->move(topLeft);
+  }
   if ((flags & SWP_ZORDER) && insertBehind == HWND_TOP) win_raise(widget);
   if ((flags & SWP_ZORDER) && insertBehind == HWND_BOTTOM) widget->lower();
   if (flags & SWP_MINIMIZE) widget->showMinimized();

@@ -5,6 +5,7 @@
 #pragma once
 #include <QIcon>
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -171,3 +172,16 @@ void actionbar_watch(QMenuBar* bar, QMenu* pulldown);
 // taken for the focus widget's window: true when they went to its action
 // bar instead.
 bool actionbar_take_key(const QWidget* target, const QKeyEvent& key, bool altAlone);
+
+// ---- The window manager's side of frames (window_manager.cpp) ------------------
+// The decoration the window manager draws around a top-level window: what
+// it says once the window is shown, before that what it says it will draw,
+// else what it drew around the last window of the kind (titled or not).
+QMargins wm_frame_extents(QWidget* top);
+// Hides a top-level window so that it is off the screen, and what it
+// covered repainted, when this returns.
+void wm_hide_now(QWidget* top);
+// A modal window runs from begin to end: activating its disabled owner, or
+// the program, activates it again, and brings it back if it was minimised.
+void wm_modal_begin(QWidget* modal);
+void wm_modal_end(QWidget* modal);
