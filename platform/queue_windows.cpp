@@ -412,6 +412,7 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   if (ownerWindow == win_record(modal)->widget) ownerWindow = nullptr;
   bool ownerWasEnabled = ownerWindow ? ownerWindow->isEnabled() : true;
   QPointer<QWidget> activeBefore = QApplication::activeWindow();
+  HWND focusBefore = WinQueryFocus(HWND_DESKTOP);
   if (ownerWindow) ownerWindow->setEnabled(false);
   bool testMode = pmtest::recording();
   bool endedAlready = win_record(modal)->dismissed;  // e.g. dismissed while it was being set up
@@ -453,6 +454,10 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
                       ? activeBefore.data()
                       : ownerWindow.data();
   if (back != nullptr && back->isEnabled()) back->activateWindow();
+  // And the focus to the window that had it, which disabling its frame took away.
+  if (WindowRecord* focus = win_record(focusBefore); focus != nullptr && focus->widget && back != nullptr &&
+                                                     focus->widget->window() == back && back->isEnabled())
+    WinSetFocus(HWND_DESKTOP, focusBefore);
   return result;
 }
 
