@@ -1,7 +1,7 @@
 // Keyboard input as PM's input queue has it: a key stroke that Qt hands to
-// one of our windows is queued as it comes, in order with posted messages,
-// and routed only when the loop takes it, to the window that has the
-// keyboard focus at that moment. Keys typed ahead of a modal window so
+// one of our windows is queued as it comes, taken in the order typed once
+// no posted message waits, and routed only then, to the window that has
+// the keyboard focus at that moment. Keys typed ahead of a modal window so
 // reach that window, and a key typed while a modal window is ending
 // reaches the window that has the focus once it has gone.
 //
@@ -49,7 +49,7 @@ HWND input_window_of(QObject* receiver) {
 // shortcut override does).
 struct AltTracker {
   bool down = false;          // Alt is down, and no other key since
-  bool lastReleaseAlone = false;
+  bool lastReleaseAlone = false;  // the last key seen released Alt pressed alone
   // The same event passes the filter once for each receiver it goes to.
   const QEvent* lastEvent = nullptr;
   QEvent::Type lastType = QEvent::None;
@@ -90,7 +90,8 @@ class InputQueueFilter : public QObject {
     if (window == 0) return false;
     ULONG serial = nextSerial++;
     auto* key = static_cast<QKeyEvent*>(event);
-    queuedKeys[serial] = QueuedKey{std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key->clone())), input_alt_alone(*key)};
+    std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(key->clone()));
+    queuedKeys[serial] = QueuedKey{std::move(copy), input_alt_alone(*key)};
     mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
     return true;
   }

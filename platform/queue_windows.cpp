@@ -645,7 +645,8 @@ BOOL WinSetWindowPos(HWND window, HWND insertBehind, LONG x, LONG y, LONG cx, LO
     QPoint topLeft(x, parent_height(widget) - y - outer.height());
     // A top-level is placed by its client, inside the frame the window
     // manager draws: Qt's move() counts that frame only once it knows it.
-    if (widget->isWindow()) widget->setGeometry(QRect(topLeft + (widget->geometry().topLeft() - outer.topLeft()), widget->size()));
+    QPoint frameToClient = widget->geometry().topLeft() - outer.topLeft();
+    if (widget->isWindow()) widget->setGeometry(QRect(topLeft + frameToClient, widget->size()));
     else widget->move(topLeft);
   }
   if ((flags & SWP_ZORDER) && insertBehind == HWND_TOP) win_raise(widget);
