@@ -20,8 +20,10 @@ endif
 setup:
 	@scripts/setup
 
+# The program is built for its install prefix: installed, it finds its help
+# library in the prefix's data folder.
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
 	@cmake --build $(BUILD) -- -k 0
 
 run: build
@@ -35,11 +37,7 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && TAVROLT_SOURCE_DIR=$(CURDIR) "$$b"; done
 
-# The program is built with its install prefix, where it finds its help
-# library once installed.
-install: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
-	@cmake --build $(BUILD) -- -k 0
+install: build
 	cmake --install $(BUILD)
 
 # A build of its own: the package installs into /usr, needs no tests, and is
