@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,7 +21,8 @@ namespace {
 
 struct QueuedKey {
   std::unique_ptr<QKeyEvent> event;
-  bool altAlone;  // a release of Alt with no other key since its press
+  bool altAlone;               // a release of Alt with no other key since its press
+  QPointer<QWidget> receiver;  // where Qt sent it
 };
 std::map<ULONG, QueuedKey> queuedKeys;  // by serial, in mp1 of MQ_KEY_INPUT
 ULONG nextSerial = 1;
@@ -91,7 +93,7 @@ class InputQueueFilter : public QObject {
     ULONG serial = nextSerial++;
     auto* key = static_cast<QKeyEvent*>(event);
     std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(key->clone()));
-    queuedKeys[serial] = QueuedKey{std::move(copy), input_alt_alone(*key)};
+    queuedKeys[serial] = QueuedKey{std::move(copy), input_alt_alone(*key), static_cast<QWidget*>(receiver)};
     mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
     return true;
   }
@@ -103,15 +105,16 @@ bool usable(const QWidget* widget) {
 
 // The widget with the keyboard focus now: Qt's focus widget, else that of
 // the window last given the focus (Qt may not have moved its focus yet
-// when a window has just been shown or activated).
-QWidget* input_focus_widget() {
+// when a window has just been shown or activated), else the one Qt sent
+// the key to, if it can still take it.
+QWidget* input_focus_widget(QWidget* receiver) {
   if (QWidget* focus = QApplication::focusWidget(); usable(focus)) return focus;
   const WindowRecord* record = win_record(win_last_focus());
   if (record != nullptr && usable(record->widget)) {
     QWidget* inner = record->widget->focusWidget();
     return usable(inner) ? inner : record->widget.data();
   }
-  return nullptr;
+  return usable(receiver) ? receiver : nullptr;
 }
 
 }  // namespace
@@ -128,8 +131,9 @@ bool input_route(const QMSG& queued, QMSG& message) {
   if (found == queuedKeys.end()) return false;
   std::unique_ptr<QKeyEvent> key = std::move(found->second.event);
   bool altAlone = found->second.altAlone;
+  QPointer<QWidget> receiver = found->second.receiver;
   queuedKeys.erase(found);
-  QWidget* target = input_focus_widget();
+  QWidget* target = input_focus_widget(receiver);
   if (target == nullptr) return false;  // no window takes the keyboard: the key is lost, as on PM
   if (actionbar_take_key(target, *key, altAlone)) return false;  // F10 and Alt alone are the action bar's
   delivering = true;
