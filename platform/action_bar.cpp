@@ -152,6 +152,11 @@ class ActionBar : public QMenuBar {
       moving_ = false;
     }
     highlight(nullptr);
+    give_back_focus();
+  }
+
+  // The keyboard goes back where it was before the bar took it.
+  void give_back_focus() {
     QWidget* back = savedFocus_ ? savedFocus_.data() : window()->focusProxy();
     savedFocus_ = nullptr;
     if (hasFocus() && back != nullptr) back->setFocus(Qt::MenuBarFocusReason);
@@ -201,7 +206,7 @@ class ActionBar : public QMenuBar {
     escapedFrom_ = nullptr;
     if (!escaped) {
       highlight(nullptr);
-      savedFocus_ = nullptr;
+      give_back_focus();
       return;
     }
     highlight(pulldown->menuAction());

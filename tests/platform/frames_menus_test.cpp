@@ -203,18 +203,26 @@ INSTANTIATE_TEST_SUITE_P(
         ActionBarCase{"AltAgainLeavesTheBar", {VK_ALT, VK_RIGHT, VK_ALT, VK_NEWLINE}, {}}),
     [](const ::testing::TestParamInfo<ActionBarCase>& info) { return std::string(info.param.name); });
 
-// Once the bar is left, the keyboard is the client's again.
+// Once the bar is left, however it is left, the keyboard is the client's again.
 TEST_F(FrameTest, LeavingTheActionBarGivesTheKeyboardBackToTheClient) {
+  const std::vector<std::vector<USHORT>> ways = {
+      {VK_F10, VK_RIGHT, VK_ESC},       // Esc on the bar
+      {VK_F10, VK_F10},                 // F10 again
+      {VK_F10, VK_RIGHT, VK_NEWLINE},   // a command chosen on the bar
+      {VK_F10, VK_NEWLINE, VK_NEWLINE}, // an item chosen in a pull-down
+  };
   make_main_window();
-  for (USHORT key : {VK_F10, VK_RIGHT, VK_ESC}) {
-    pmtest::press_key(key);
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    for (USHORT key : ways[way]) {
+      pmtest::press_key(key);
+      pmtest::process_pending();
+    }
+    log().clear();
+    pmtest::type_text("a");
     pmtest::process_pending();
+    ASSERT_FALSE(logged({WM_CHAR}).empty()) << "way " << way;
+    EXPECT_EQ(logged({WM_CHAR})[0].window, client) << "way " << way;
   }
-  log().clear();
-  pmtest::type_text("a");
-  pmtest::process_pending();
-  ASSERT_FALSE(logged({WM_CHAR}).empty());
-  EXPECT_EQ(logged({WM_CHAR})[0].window, client);
 }
 
 // File and Finish share the letter F: Alt+F chooses File every time, where
