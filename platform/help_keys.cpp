@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 #include "platform/help_manager_internal.h"
 #include "platform/help_window.h"
@@ -75,19 +76,26 @@ bool help_for_window(QWidget* receiver) {
   return help_show(instance, panel != 0 ? panel : help_extended_panel(instance, windowId));
 }
 
+// An F1 that shows help is the help manager's, its release too.
 class HelpKeyWatch : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || receiver == nullptr) return false;
-    if (dynamic_cast<HelpWindow*>(receiver->window()) != nullptr) return false;  // the help window's own
-    return help_for_menu(receiver) || help_for_window(receiver);
+    if (key->key() != Qt::Key_F1 || receiver == nullptr) return false;
+    if (event->type() == QEvent::KeyRelease) return std::exchange(pressTaken_, false);
+    pressTaken_ = key->modifiers() == Qt::NoModifier &&
+                  dynamic_cast<HelpWindow*>(receiver->window()) == nullptr &&  // the help window's own
+                  (help_for_menu(receiver) || help_for_window(receiver));
+    return pressTaken_;
   }
+
+ private:
+  bool pressTaken_ = false;
 };
 
 }  // namespace
