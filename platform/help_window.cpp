@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +30,11 @@
 namespace {
 
 constexpr int PANEL_ROLE = Qt::UserRole;  // an entry's panel number
-constexpr QSize PREFERRED_SIZE(780, 560);
-constexpr int SIDE_PANE_WIDTH = 240;
+// Sizes in characters of the window's font, so that they grow with it.
+constexpr int WINDOW_COLUMNS = 125;
+constexpr int WINDOW_LINES = 36;
+constexpr int SIDE_PANE_COLUMNS = 42;
+constexpr qreal HEADING_SCALE = 1.8;  // above the panels' own headings, which Qt makes up to 1.7 times larger
 constexpr int CONTENTS_TAB = 0;
 constexpr int INDEX_TAB = 1;
 constexpr char PANEL_SCHEME[] = "panel";
@@ -90,7 +94,7 @@ HelpWindow::HelpWindow(HWND instance, std::shared_ptr<const HelpLibrary> library
   heading_->setTextFormat(Qt::PlainText);
   heading_->setWordWrap(true);
   QFont headingFont = heading_->font();
-  headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+  headingFont.setPointSizeF(headingFont.pointSizeF() * HEADING_SCALE);
   headingFont.setBold(true);
   heading_->setFont(headingFont);
   readingColumn->addWidget(heading_);
@@ -99,12 +103,15 @@ HelpWindow::HelpWindow(HWND instance, std::shared_ptr<const HelpLibrary> library
   browser_->setOpenExternalLinks(false);
   readingColumn->addWidget(browser_, 1);
   QObject::connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { open_link(link); });
+  QFontMetrics metrics(font());
+  QSize preferred(metrics.averageCharWidth() * WINDOW_COLUMNS, metrics.height() * WINDOW_LINES);
+  int sidePane = metrics.averageCharWidth() * SIDE_PANE_COLUMNS;
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({SIDE_PANE_WIDTH, PREFERRED_SIZE.width() - SIDE_PANE_WIDTH});
+  splitter->setSizes({sidePane, preferred.width() - sidePane});
 
   const QScreen* screen = QGuiApplication::primaryScreen();
-  QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : PREFERRED_SIZE;
-  resize(PREFERRED_SIZE.boundedTo(room));
+  QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : preferred;
+  resize(preferred.boundedTo(room));
   qApp->installEventFilter(this);  // keys of every part of the window, whichever has the focus
   update_buttons();
 }
@@ -132,6 +139,7 @@ void HelpWindow::build_contents() {
     parents.resize(std::size_t(panel.level - 1));
     auto* item = parents.empty() ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents.back());
     item->setText(0, panel_title(panel));
+    item->setToolTip(0, panel_title(panel));  // a long title is cut in the pane
     item->setData(0, PANEL_ROLE, panel.number);
     parents.push_back(item);
   }
@@ -158,6 +166,7 @@ void HelpWindow::build_index() {
   });
   for (const HelpPanel* panel : panels) {
     auto* item = new QListWidgetItem(panel_title(*panel), index_);
+    item->setToolTip(panel_title(*panel));
     item->setData(PANEL_ROLE, panel->number);
   }
   QObject::connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) { filter_index(text); });
