@@ -139,14 +139,9 @@ constexpr HelpRequest HELP_REQUESTS[] = {
     {HM_DISMISS_WINDOW, "HM_DISMISS_WINDOW",  help_dismiss_request},
 };
 
-// Ends every association of an instance that is going.
-void help_forget(HWND instance) {
-  if (HelpInstance* help = help_instance(instance)) help->associated = 0;
-}
-
 MRESULT help_instance_proc(HWND instance, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg == WM_DESTROY) {
-    help_forget(instance);
+  if (msg == WM_DESTROY) {  // an instance that goes serves no window any more
+    if (HelpInstance* help = help_instance(instance)) help->associated = 0;
     return nullptr;
   }
   for (const HelpRequest& request : HELP_REQUESTS) {
