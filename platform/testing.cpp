@@ -94,6 +94,7 @@ void reset() {
   modalActions.clear();
   unexpectedModals = 0;
   faults.clear();
+  set_help_library_folders({});
 }
 
 }  // namespace pmtest
