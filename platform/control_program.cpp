@@ -233,7 +233,8 @@ APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags) {
   if (block == nullptr) return ERROR_INVALID_PARAMETER;
   *block = nullptr;
   if ((flags & (PAG_READ | PAG_WRITE | PAG_EXECUTE)) == 0) return ERROR_INVALID_PARAMETER;
-  if (pmtest::should_fail("DosAllocMem", std::to_string(size).c_str())) return ERROR_NOT_ENOUGH_MEMORY;
+  if (pmtest::active() && pmtest::should_fail("DosAllocMem", std::to_string(size).c_str()))
+    return ERROR_NOT_ENOUGH_MEMORY;
   const int protection = (flags & PAG_WRITE) ? PROT_READ | PROT_WRITE : PROT_READ;
   const std::size_t length = std::max<std::size_t>(size, 1);
   const int commit = (flags & PAG_COMMIT) ? MAP_POPULATE : 0;

@@ -3,6 +3,8 @@
 // that refuse a display we cannot draw on.
 #include "platform/display_start.h"
 
+#include "platform/style.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QString>
@@ -107,5 +109,6 @@ bool display_start_application() {
     return false;
   }
   release_messages(true);
+  style_install();
   return true;
 }
