@@ -10,7 +10,6 @@
 #include <time.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -143,14 +142,11 @@ class XWatcher {
       xcb_damage_create(connection_, watched.damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
       windows_[created->window] = watched;
       xcb_flush(connection_);
-    } else if (type == XCB_MAP_NOTIFY && std::getenv("BENCH_TRACE")) {
-      std::fprintf(stderr, "map %x at %lld\n", reinterpret_cast<xcb_map_notify_event_t*>(event)->window, (long long)monotonic_ns()/1000);
     } else if (type == XCB_DESTROY_NOTIFY) {
       windows_.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
     } else if (type == damageEvent_) {
       auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
       auto found = windows_.find(damaged->drawable);
-      if (std::getenv("BENCH_TRACE")) std::fprintf(stderr, "damage %x at %lld (%d,%d %dx%d)\n", damaged->drawable, (long long)monotonic_ns()/1000, damaged->area.x, damaged->area.y, damaged->area.width, damaged->area.height);
       if (found != windows_.end() && !found->second.drawn) {
         found->second.drawn = true;
         drawn.push_back(damaged->drawable);
