@@ -5,6 +5,8 @@
 
 #include "platform/style.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,6 +87,9 @@ bool screen_too_shallow() {
 }  // namespace
 
 bool display_start_application() {
+  // fontconfig reads its configuration and caches (several ms) while Qt
+  // connects to the display, instead of when the first text is measured.
+  std::thread(FcInit).detach();
   const Platform platform = wanted_platform();
   if (platform == Platform::None) {
     std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
