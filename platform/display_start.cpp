@@ -88,8 +88,9 @@ bool screen_too_shallow() {
 
 bool display_start_application() {
   // fontconfig reads its configuration and caches (several ms) while Qt
-  // connects to the display, instead of when the first text is measured.
-  std::thread(FcInit).detach();
+  // connects to the display, instead of when the first text is measured;
+  // it is done when this returns.
+  std::jthread fontconfigStart(FcInit);
   const Platform platform = wanted_platform();
   if (platform == Platform::None) {
     std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
