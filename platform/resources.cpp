@@ -49,7 +49,7 @@ LONG res_copy_text(const char* text, LONG bufferLength, PSZ buffer) {
 }
 
 LONG res_load_text(const char* call, const char* text, ULONG id, LONG bufferLength, PSZ buffer) {
-  if (pmtest::should_fail(call, std::to_string(id).c_str())) text = nullptr;
+  if (pmtest::active() && pmtest::should_fail(call, std::to_string(id).c_str())) text = nullptr;
   return res_copy_text(text, bufferLength, buffer);
 }
 

@@ -152,8 +152,14 @@ HelpLibraryView read_help_library(const std::string& path);
 void fail_call(const char* call, const char* argument = nullptr, int times = -1);
 void clear_faults();
 // Used by the platform: true when this call should fail now. Every call
-// that can be made to fail asks once, so asking also counts the call.
+// that can be made to fail asks once, so asking also counts the call while
+// the seam is active (recording, or a failure asked for); otherwise it
+// answers at once, so the shipped program pays nothing for the seam.
 bool should_fail(const char* call, const char* argument = nullptr);
+// True while the seam records or has a failure to make: a call whose
+// argument costs something to build asks this first.
+extern bool seamActive;
+inline bool active() { return seamActive; }
 // How many times the named call was made since the last reset.
 int call_count(const char* call);
 
