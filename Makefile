@@ -2,6 +2,8 @@
 # make test         build and run every test; ctest's summary line ends the output
 # make test SANITIZE=1   the same under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench        build and run the benchmarks
+# make fuzz         run every fuzz target for FUZZ_SECONDS (default 300) and
+#                   merge the inputs that reach new code into tests/fuzz/corpus/
 # make install      build and install into PREFIX (/usr/local), under DESTDIR if given
 # make deb          build the Debian package tavrolt_VERSION_ARCH.deb here and check it with lintian
 # Each target first installs what it needs through scripts/setup.
@@ -15,7 +17,9 @@ BUILD := build-sanitize
 CMAKE_FLAGS += -DTAVROLT_SANITIZE=ON
 endif
 
-.PHONY: setup build run test bench install deb clean
+FUZZ_SECONDS := 300
+
+.PHONY: setup build run test bench fuzz install deb clean
 
 setup:
 	@scripts/setup
@@ -36,6 +40,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && TAVROLT_SOURCE_DIR=$(CURDIR) "$$b"; done
+
+fuzz: build
+	@for f in $(BUILD)/tests/fuzz/*_fuzz; do \
+	  name=$$(basename "$$f" _fuzz); echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  tests/fuzz/run-fuzzer --grow "$$f" tests/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -max_len=512 || exit 1; \
+	done
 
 install: build
 	cmake --install $(BUILD)

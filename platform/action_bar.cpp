@@ -39,6 +39,8 @@ class ActionBar : public QMenuBar {
     setStyle(style);
   }
 
+  QAction* highlighted() const { return highlighted_ ? highlighted_.data() : activeAction(); }
+
   // A pull-down of this bar: Esc in it comes back to its item.
   void watch(QMenu* pulldown) {
     pulldown->installEventFilter(this);
@@ -231,6 +233,11 @@ QMenuBar* actionbar_create(QMainWindow* frame) {
   bar->setNativeMenuBar(false);  // our window draws its own action bar
   frame->setMenuBar(bar);
   return bar;
+}
+
+QAction* actionbar_highlighted(const QMenuBar* bar) {
+  auto* ours = dynamic_cast<const ActionBar*>(bar);
+  return ours != nullptr ? ours->highlighted() : bar->activeAction();
 }
 
 void actionbar_watch(QMenuBar* bar, QMenu* pulldown) {

@@ -353,6 +353,7 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_HELP:
     case WM_CHAR:
     case WM_INITMENU:
+    case HM_QUERY_KEYS_HELP:  // the help manager asks the frame; the client answers
       if (client) return WinSendMsg(client, msg, mp1, mp2);
       break;
     case WM_SYSCOMMAND:

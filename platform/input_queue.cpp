@@ -5,8 +5,9 @@
 // reach that window, and a key typed while a modal window is ending
 // reaches the window that has the focus once it has gone.
 //
-// Open menus and other popups take their keys from Qt at once: they are
-// Qt's own, and nothing of the program runs in them.
+// Open menus and other popups, and the help manager's window, take their
+// keys from Qt at once: they are Qt's own, and nothing of the program runs
+// in them.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -36,14 +37,17 @@ bool is_key_event(const QEvent* event) {
   return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
 }
 
-// The window a key stroke for this widget is queued for; 0 when Qt keeps it.
+// The window a key stroke for this widget is queued for; 0 when Qt keeps
+// it: menus, and windows that are not the desktop's (the help manager's
+// window, which no procedure of the program serves).
 HWND input_window_of(QObject* receiver) {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (widget == nullptr || QApplication::activePopupWidget() != nullptr) return 0;
   if (qobject_cast<QMenuBar*>(widget) != nullptr) return 0;  // the action bar in keyboard mode
   HWND window = win_enclosing(widget);
   const WindowRecord* record = win_record(window);
-  return record != nullptr && record->kind != WindowKind::Menu ? window : 0;
+  if (record == nullptr || record->kind == WindowKind::Menu || win_top_level(window) == 0) return 0;
+  return window;
 }
 
 // Alt pressed and released with no other key between, told as the keys

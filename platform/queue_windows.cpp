@@ -13,15 +13,13 @@
 #include <QSocketNotifier>
 #include <QWindow>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
 
 #include "platform/codepage.h"
 #include "platform/control_program_internal.h"
+#include "platform/display_start.h"
 #include "platform/fonts.h"
 #include "platform/resource_formats.h"
 #include "platform/testing.h"
@@ -255,47 +253,13 @@ USHORT key_character(const QKeyEvent& event) {
   return code > 0 ? USHORT(code) : 0;
 }
 
-// Qt ends the process when its window system cannot be reached, so a start
-// with no display at all is refused here instead: the program then fails
-// to initialise as it would on any window system that is not there.
-bool qt_display_available() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
-    return true;  // offscreen, wayland ...: Qt's own business
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-// Qt names a runtime folder of its own, and says so on stderr, when the
-// desktop names none; a program started that way (from a plain login, by
-// a script) starts quietly, with Qt's folder all the same.
-QtMessageHandler qtHandler = nullptr;
-
-void mq_quiet_runtime_folder(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  if (qtHandler != nullptr) qtHandler(type, context, text);
-}
-
 }  // namespace
 
 // ---- Anchor block and queue ------------------------------------------------
 
 HAB WinInitialize(ULONG) {
   if (pmtest::should_fail("WinInitialize")) return NULLHANDLE;
-  if (QApplication::instance() == nullptr && !qt_display_available()) {
-    std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
-                 program_invocation_short_name);
-    return NULLHANDLE;
-  }
-  if (QApplication::instance() == nullptr) {
-    if (qtHandler == nullptr) qtHandler = qInstallMessageHandler(mq_quiet_runtime_folder);
-    static int argc = 1;
-    static char* argv[] = {program_invocation_name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the process
-  }
+  if (QApplication::instance() == nullptr && !display_start_application()) return NULLHANDLE;
   qApp->setQuitOnLastWindowClosed(false);  // WM_QUIT ends the program, nothing else
   // The module's name titles message boxes that have no caption. Only the
   // application name is set: a display name would be added to every title.

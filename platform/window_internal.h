@@ -16,6 +16,7 @@
 #include "platform/os2.h"
 #include "platform/resource_formats.h"
 
+class QAction;
 class QKeyEvent;
 class QMainWindow;
 class QMenu;
@@ -166,6 +167,8 @@ QString frame_mnemonic_text(const char* cp437Text);
 // ---- The action bar by keyboard (action_bar.cpp) -----------------------------
 // Makes the frame's action bar, which F10, Alt alone and the arrow keys work.
 QMenuBar* actionbar_create(QMainWindow* frame);
+// The item of the bar that the keyboard or a pull-down is on, null when none.
+QAction* actionbar_highlighted(const QMenuBar* bar);
 // Lets the bar's keyboard follow one of its pull-downs.
 void actionbar_watch(QMenuBar* bar, QMenu* pulldown);
 // F10 and Alt alone (altAlone: key is the release of Alt pressed alone),

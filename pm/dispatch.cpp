@@ -5,6 +5,7 @@
 #include "core/practice_run.h"
 #include "platform/win_msgbox.h"
 #include "platform/win_queue.h"
+#include "pm/help.h"
 #include "pm/product_info.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"
@@ -48,6 +49,9 @@ const Command COMMANDS[] = {
     {CMD_START, start_practice},
     {CMD_NEXT_WORD, next_word},
     {CMD_FINISH, finish_practice},
+    {CMD_USING_HELP, show_using_help},
+    {CMD_GENERAL_HELP, show_general_help},
+    {CMD_HELP_INDEX, show_help_index},
     {CMD_PRODUCT_INFO, product_info},
 };
 

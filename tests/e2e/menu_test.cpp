@@ -53,11 +53,15 @@ TEST(Menu, ProductInformationFromTheHelpMenuLeavesTheRunAsItWas) {
       << run.text();
 }
 
-// Help is not available, so opening the Help submenu disables its three
-// help items; Product information stays enabled, and other submenus are
-// left alone.
+// Without its help library help is not available, so opening the Help
+// submenu disables its three help items; Product information stays
+// enabled, and other submenus are left alone.
 TEST(Menu, HelpItemsAreDisabledOnceTheHelpMenuOpensWithoutHelp) {
   Program program;
+  program.beforeStart = [] {
+    pmtest::set_help_library_folders({"."});  // the program's folder holds no library
+    pmtest::answer_message_box(MBID_OK);       // "Failed to load help manager."
+  };
   program.script = [](Session& s) {
     for (USHORT id : {CMD_HELP_INDEX, CMD_GENERAL_HELP, CMD_USING_HELP, CMD_PRODUCT_INFO}) s.item_state(id);
     s.choose(CMD_NEW);  // opens File only

@@ -180,6 +180,7 @@ void answer_product_info(HWND dialog) {
   add_line("functions" + window_functions(dialog));
   add_line(std::string("main window ") + (shellState.frameWindow != 0 ? "exists" : "none"));
   if (child.program->drive) start_driver();
+  if (child.program->inProductInfo) child.program->inProductInfo(child.session, dialog);
   pmtest::press_key(VK_ENTER);
   // Keys wait while anything is posted, so the script is posted only once
   // the dialog has taken its Enter.
@@ -252,6 +253,11 @@ void Session::choose(USHORT command) {
   pmtest::process_pending();
 }
 
+void Session::open_menu(USHORT submenu) {
+  pmtest::open_menu(frame(), submenu);
+  pmtest::process_pending();
+}
+
 void Session::press_space(USHORT extraFlags) {
   pmtest::press_char(' ', extraFlags);
   pmtest::process_pending();
@@ -262,8 +268,8 @@ void Session::release_space() {
   pmtest::process_pending();
 }
 
-void Session::press_key(USHORT virtualKey) {
-  pmtest::press_key(virtualKey);
+void Session::press_key(USHORT virtualKey, USHORT extraFlags) {
+  pmtest::press_key(virtualKey, extraFlags);
   pmtest::process_pending();
 }
 
@@ -318,6 +324,12 @@ void Session::escape_next() {
 
 void Session::ok_next_box() { pmtest::answer_message_box(MBID_OK); }
 
+void Session::help() {
+  pmtest::HelpWindowView view = pmtest::help_window();
+  if (!view.exists) return add_line("help none");
+  if (!view.shown) return add_line("help hidden");
+  add_line("help " + std::to_string(view.page) + " " + view.heading + (view.sidePane == "index" ? " index" : ""));
+}
 
 void Session::look() { add_line("screen " + screen_of(client())); }
 
