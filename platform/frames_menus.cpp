@@ -462,13 +462,16 @@ QIcon frame_icon(const IconResource* icon) {
   for (USHORT i = 0; i < icon->imageCount; ++i) {
     const IconImage& source = icon->images[i];
     QImage image(source.width, source.height, QImage::Format_ARGB32);
+    // Row by row into the image's own memory: setPixel would check and
+    // convert every pixel, which made the icons a good part of start-up.
     for (int y = 0; y < source.height; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < source.width; ++x) {
         std::size_t at = std::size_t(y) * source.width + x;
         BYTE index = source.pixels[at];
         QRgb rgb = index < source.colorCount ? QRgb(source.palette[index]) : 0;
         bool transparent = source.mask != nullptr && source.mask[at] != 0;
-        image.setPixel(x, y, transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | (rgb & 0xFFFFFFu)));
+        row[x] = transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | (rgb & 0xFFFFFFu));
       }
     }
     result.addPixmap(QPixmap::fromImage(image));
