@@ -6,7 +6,6 @@
 // of Qt key events into WM_CHAR.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScreen>
@@ -94,7 +93,7 @@ QMSG mq_make(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   message.mp2 = mp2;
   message.time = queue.clock.isValid() ? ULONG(queue.clock.elapsed()) : 0;
   if (qApp != nullptr) {
-    QPoint pointer = QCursor::pos();
+    QPoint pointer = input_pointer_position();
     message.ptl = POINTL{pointer.x(), desktop_height() - 1 - pointer.y()};
   }
   return message;

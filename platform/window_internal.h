@@ -141,6 +141,9 @@ bool input_capture(const QMSG& message);
 void input_forget();
 // Whether a key stroke Qt hands on now is the release of Alt pressed alone.
 bool input_alt_alone(const QKeyEvent& key);
+// Where the pointer is, as the last pointer event over our windows told
+// (desktop pels, Qt's top-left origin); asked of Qt once before any came.
+QPoint input_pointer_position();
 
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
