@@ -510,7 +510,7 @@ void win_raise(QWidget* widget) {
   if (widget != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) widget->raise();
 }
 
-void win_show_backing(HWND client) {
+void win_show_canvas(HWND client) {
   WindowRecord* record = win_record(client);
   if (record != nullptr && record->widget) record->widget->update();
 }

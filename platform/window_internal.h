@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/client_canvas.h"
 #include "platform/os2.h"
 #include "platform/resource_formats.h"
 
@@ -25,7 +26,7 @@ class QMenuBar;
 enum class WindowKind {
   Desktop,
   Frame,       // a standard frame or a dialog frame
-  Client,      // a frame's client, painted by its procedure into backing
+  Client,      // a frame's client, painted by its procedure into its canvas
   TitleBar,
   SysMenu,
   Menu,        // an action bar or a pull-down
@@ -53,9 +54,9 @@ struct WindowRecord {
   ULONG frameFlags = 0;         // FCF_* the frame was made with
   bool dialog = false;          // a dialog frame, whose default procedure is WinDefDlgProc
 
-  // Painting: a client keeps a backing image that paints draw into.
+  // Painting: a client keeps what paints draw into it.
   bool invalid = false;         // a WM_PAINT is due; cleared when WinGetMsg returns it
-  QImage backing;               // the client's pixels, its size, top row first
+  ClientCanvas canvas;          // what the client shows, its size
 
   // Modal windows (dialogs, message boxes, file dialogs): mq_end_modal sets
   // both; mq_run_modal then returns result.
@@ -96,8 +97,8 @@ T* win_data(HWND window) {
 // Brings a top-level window to the front (Qt's offscreen platform, where
 // the tests run, has no stacking and warns on every raise).
 void win_raise(QWidget* widget);
-// Shows what was painted into a client's backing image on screen.
-void win_show_backing(HWND client);
+// Shows what was painted into a client's canvas on screen.
+void win_show_canvas(HWND client);
 // The procedure and class style of a class WinRegisterClass registered.
 bool win_find_class(PCSZ className, PFNWP& procedure, ULONG& classStyle);
 
