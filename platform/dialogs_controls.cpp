@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
+#include <set>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/fonts.h"
@@ -257,22 +260,24 @@ QRect dlg_fit_text(QRect box, int textHeight, int dialogHeight) {
   return box;
 }
 
-void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context, const DialogUnits& units) {
+// A control's widget from its template item, in the dialog's widget at its
+// place and size, with its text shown; record is made the control's.
+QWidget* dlg_make_control(const DialogItemTemplate& item, const BuildContext& context, const DialogUnits& units,
+                          WindowRecord& record) {
   const ControlClass* controlClass = nullptr;
   for (const ControlClass& entry : CONTROL_CLASSES)
     if (entry.windowClass == item.windowClass) controlClass = &entry;
-  auto record = std::make_unique<WindowRecord>();
-  record->kind = controlClass ? controlClass->kind : WindowKind::Other;
-  record->parent = context.dialog;
-  record->owner = context.dialog;
-  record->id = item.id;
-  record->style = item.style;
-  record->text = item.text ? item.text : "";
-  QWidget* widget = controlClass ? controlClass->build(item, context, *record) : new QWidget(context.dialogWidget);
-  record->widget = widget;
+  record.kind = controlClass ? controlClass->kind : WindowKind::Other;
+  record.parent = context.dialog;
+  record.owner = context.dialog;
+  record.id = item.id;
+  record.style = item.style;
+  record.text = item.text ? item.text : "";
+  QWidget* widget = controlClass ? controlClass->build(item, context, record) : new QWidget(context.dialogWidget);
+  record.widget = widget;
   dlg_apply_pres_params(widget, item);
   PelRect pels = dlg_to_pels(units, item);
-  if (record->kind == WindowKind::Static && (item.style & 0x000F) == SS_ICON) pels.cx = pels.cy = ICON_PELS;
+  if (record.kind == WindowKind::Static && (item.style & 0x000F) == SS_ICON) pels.cx = pels.cy = ICON_PELS;
   QRect geometry = dlg_qt_rect(pels, context.dialogWidget->height());
   if (qobject_cast<QLabel*>(widget) && (item.style & 0x000F) == SS_TEXT)
     geometry = dlg_fit_text(geometry, QFontMetrics(widget->font()).height(), context.dialogWidget->height());
@@ -283,9 +288,14 @@ void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context
   widget->setGeometry(geometry);
   widget->setVisible(item.style & WS_VISIBLE);
   widget->setEnabled(!(item.style & WS_DISABLED));
-  WindowRecord* added = record.get();
+  if (record.showText) record.showText(record);
+  return widget;
+}
+
+void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context, const DialogUnits& units) {
+  auto record = std::make_unique<WindowRecord>();
+  QWidget* widget = dlg_make_control(item, context, units, *record);
   HWND handle = win_add(std::move(record));
-  if (added->showText) added->showText(*added);
   if (auto* push = qobject_cast<QPushButton*>(widget))
     QObject::connect(push, &QPushButton::clicked, [handle] { dlg_press(handle); });
 }
@@ -317,9 +327,14 @@ class DialogWidget : public QFrame {
   }
 };
 
+// The templates of the dialogs that have been opened or prepared: their
+// fonts are loaded and the glyphs of their texts made.
+std::set<const DialogTemplate*> ready;
+
 // Builds the dialog hidden, with its controls, and sends WM_INITDLG.
 HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
                 PVOID createParams) {
+  ready.insert(&dialogTemplate);
   DialogUnits units = dlg_units();
   const DialogItemTemplate& frame = dialogTemplate.frame;
   // No Qt parent: disabling the owner must not disable the dialog.
@@ -358,6 +373,27 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   return dialog;
 }
 
+// Builds a dialog's controls as its opening will, into a widget that is
+// never shown and is no window of ours, and draws each into an image of
+// its size: the fonts of its presentation parameters are loaded and the
+// glyphs of its texts made at the places they will have, so that the
+// dialog's opening finds them ready. Nothing of the program runs.
+void dlg_prepare(const DialogTemplate& dialogTemplate) {
+  ready.insert(&dialogTemplate);
+  DialogUnits units = dlg_units();
+  QWidget dialogWidget;
+  dialogWidget.setFont(dialog_font());
+  PelRect frame = dlg_to_pels(units, dialogTemplate.frame);
+  dialogWidget.resize(frame.cx, frame.cy);
+  BuildContext context{NULLHANDLE, 0, &dialogWidget};
+  std::vector<WindowRecord> records(dialogTemplate.controlCount);
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i) {
+    QWidget* control = dlg_make_control(dialogTemplate.controls[i], context, units, records[i]);
+    QImage image(control->size(), QImage::Format_RGB32);
+    if (!image.isNull()) control->render(&image);
+  }
+}
+
 // Enter: the push button with the focus, else the dialog's default button,
 // hidden or not.
 void dlg_enter(HWND dialog) {
@@ -393,6 +429,24 @@ bool dlg_key(HWND dialog, MPARAM mp1, MPARAM mp2) {
 }  // namespace
 
 // ---- Dialogs ---------------------------------------------------------------
+
+// The first opening of a dialog loads the fonts its presentation parameters
+// name and makes the glyphs of its texts: two thirds of the work from the
+// space bar to the answer dialog. Once the program first waits for input,
+// that is done for every dialog of its own that has not opened yet: from a
+// timer that fires in that wait, after Qt has sent the X server what the
+// program drew, so that no window's pixels wait for it.
+bool dlg_ready(const DialogTemplate& dialogTemplate) { return ready.contains(&dialogTemplate); }
+
+void dlg_prepare_when_idle() {
+  static bool scheduled = false;
+  if (scheduled || qApp == nullptr) return;
+  scheduled = true;
+  QTimer::singleShot(0, qApp, [] {
+    for (USHORT i = 0; i < programModule.dialogCount; ++i)
+      if (!dlg_ready(programModule.dialogs[i])) dlg_prepare(programModule.dialogs[i]);
+  });
+}
 
 ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG dialogId, PVOID createParams) {
   if (pmtest::should_fail("WinDlgBox") || qApp == nullptr) return DID_ERROR;

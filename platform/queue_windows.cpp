@@ -347,6 +347,7 @@ bool mq_get(QMSG& message, bool mayWait) {
     }
     if (mq_take_queued(message) || mq_take_paint(message)) return true;
     if (!mayWait || qApp == nullptr) return false;
+    dlg_prepare_when_idle();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }

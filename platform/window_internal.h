@@ -152,6 +152,14 @@ void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardMo
 // The Qt key and text of a virtual key, for input that the tests give.
 bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text);
 
+// ---- Dialogs (dialogs_controls.cpp) -------------------------------------------
+// Called as the loop is about to wait: the first time, the fonts and glyphs
+// of the program's dialogs that have not opened yet are made ready in that
+// wait, without showing them.
+void dlg_prepare_when_idle();
+// Whether a dialog has been opened or prepared.
+bool dlg_ready(const DialogTemplate& dialogTemplate);
+
 // ---- Frames, menus and icons (frames_menus.cpp) ----------------------------
 // Adds the title bar (FCF_TITLEBAR) and system menu (FCF_SYSMENU) windows
 // of a frame or dialog frame.
