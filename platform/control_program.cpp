@@ -1,5 +1,5 @@
 // Control Program on POSIX: files (DosOpen, DosClose, DosRead, DosWrite,
-// DosQueryFileInfo), memory (DosAllocMem, DosFreeMem) and the local date
+// DosQueryFileInfo, DosSetFileInfo, DosSetFileSize, DosResetBuffer), memory (DosAllocMem, DosFreeMem) and the local date
 // and time (DosGetDateTime). Beeps live in beep.cpp, the exit list and
 // process end in exit_list.cpp.
 #include <fcntl.h>
@@ -41,7 +41,8 @@ APIRET cp_open_error(int error) {
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return ERROR_ACCESS_DENIED;
+    case EROFS:
+    case ENXIO: return ERROR_ACCESS_DENIED;  // ENXIO: a FIFO or device with no one at the other end
     default: return ERROR_OPEN_FAILED;
   }
 }
@@ -54,9 +55,24 @@ int cp_access_flags(ULONG openMode) {
   }
 }
 
-bool cp_is_directory(int descriptor) {
+// Only regular files are opened. Anything else (a folder, a device, a FIFO,
+// a socket) is refused before it is opened, so that opening a device has no
+// effect; and again on the descriptor, which was opened without blocking,
+// in case the name came to mean something else in between.
+bool cp_names_other_than_a_file(PCSZ fileName) {
   struct stat status {};
-  return fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+  return stat(fileName, &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+bool cp_is_regular(int descriptor) {
+  struct stat status {};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Reads and writes on the descriptor block as usual again.
+void cp_allow_blocking(int descriptor) {
+  int flags = fcntl(descriptor, F_GETFL);
+  if (flags >= 0) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 // Opens an existing file as the open flags ask: fails, opens it, or
@@ -76,17 +92,19 @@ APIRET cp_open_existing(int descriptor, ULONG openFlags, ULONG initialSize, PULO
 // Opens or creates the file; on success the descriptor is in *descriptor.
 APIRET cp_open_descriptor(PCSZ fileName, ULONG openFlags, ULONG openMode, ULONG initialSize,
                           int* descriptor, PULONG action) {
-  const int access = cp_access_flags(openMode) | O_CLOEXEC;
+  const int access = cp_access_flags(openMode) | O_CLOEXEC | O_NOCTTY;
   const bool mayCreate = (openFlags & 0x00F0) == OPEN_ACTION_CREATE_IF_NEW;
+  if (cp_names_other_than_a_file(fileName)) return ERROR_ACCESS_DENIED;
   // Two tries: a file created by someone else between our two opens is
   // then opened as an existing one.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = open(fileName, access);
+    int fd = open(fileName, access | O_NONBLOCK);
     if (fd >= 0) {
-      if (cp_is_directory(fd)) {
+      if (!cp_is_regular(fd)) {
         close(fd);
         return ERROR_ACCESS_DENIED;
       }
+      cp_allow_blocking(fd);
       APIRET rc = cp_open_existing(fd, openFlags, initialSize, action);
       if (rc != NO_ERROR) {
         close(fd);
@@ -203,11 +221,17 @@ APIRET DosWrite(HFILE file, const void* buffer, ULONG length, PULONG bytesWritte
 APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize) {
   OpenFile* open = cp_file(file);
   if (open == nullptr) return ERROR_INVALID_HANDLE;
-  if (level != FIL_STANDARD) return ERROR_INVALID_LEVEL;
-  if (info == nullptr || infoSize < sizeof(FILESTATUS3)) return ERROR_INVALID_PARAMETER;
+  if (level != FIL_STANDARD && level != FIL_OWNERSHIP) return ERROR_INVALID_LEVEL;
+  const ULONG recordSize = level == FIL_STANDARD ? sizeof(FILESTATUS3) : sizeof(FILEOWNERSHIP);
+  if (info == nullptr || infoSize < recordSize) return ERROR_INVALID_PARAMETER;
   if (pmtest::should_fail("DosQueryFileInfo", open->path.c_str())) return ERROR_ACCESS_DENIED;
   struct stat status {};
   if (fstat(open->descriptor, &status) != 0) return ERROR_ACCESS_DENIED;
+  if (level == FIL_OWNERSHIP) {
+    *static_cast<FILEOWNERSHIP*>(info) = FILEOWNERSHIP{ULONG(status.st_uid), ULONG(status.st_gid),
+                                                       ULONG(status.st_mode & 07777), ULONG(status.st_nlink)};
+    return NO_ERROR;
+  }
   FILESTATUS3 result{};
   cp_file_date_time(status.st_mtime, &result.fdateCreation, &result.ftimeCreation);
   cp_file_date_time(status.st_atime, &result.fdateLastAccess, &result.ftimeLastAccess);
@@ -219,6 +243,33 @@ APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize) {
   result.attrFile = FILE_NORMAL;
   *static_cast<FILESTATUS3*>(info) = result;
   return NO_ERROR;
+}
+
+APIRET DosSetFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize) {
+  OpenFile* open = cp_file(file);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
+  if (level != FIL_OWNERSHIP) return ERROR_INVALID_LEVEL;
+  if (info == nullptr || infoSize < sizeof(FILEOWNERSHIP)) return ERROR_INVALID_PARAMETER;
+  if (pmtest::should_fail("DosSetFileInfo", open->path.c_str())) return ERROR_ACCESS_DENIED;
+  const auto& wanted = *static_cast<const FILEOWNERSHIP*>(info);
+  // The owner first: a change of owner may clear the set-id bits.
+  if (fchown(open->descriptor, uid_t(wanted.owner), gid_t(wanted.group)) != 0) return ERROR_ACCESS_DENIED;
+  if (fchmod(open->descriptor, mode_t(wanted.permissions & 07777)) != 0) return ERROR_ACCESS_DENIED;
+  return NO_ERROR;
+}
+
+APIRET DosSetFileSize(HFILE file, ULONG size) {
+  OpenFile* open = cp_file(file);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
+  if (pmtest::should_fail("DosSetFileSize", open->path.c_str())) return ERROR_ACCESS_DENIED;
+  return ftruncate(open->descriptor, off_t(size)) == 0 ? NO_ERROR : ERROR_ACCESS_DENIED;
+}
+
+APIRET DosResetBuffer(HFILE file) {
+  OpenFile* open = cp_file(file);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
+  if (pmtest::should_fail("DosResetBuffer", open->path.c_str())) return ERROR_WRITE_FAULT;
+  return fsync(open->descriptor) == 0 ? NO_ERROR : ERROR_WRITE_FAULT;
 }
 
 // Zeroed memory; PAG_COMMIT backs every page at once, otherwise pages are

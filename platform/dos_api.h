@@ -52,6 +52,16 @@ struct FILESTATUS3 {
 };
 static_assert(sizeof(FILESTATUS3) == 24);
 
+// DosQueryFileInfo and DosSetFileInfo level FIL_OWNERSHIP, our own: who
+// owns the file, its access bits and how many names (hard links) it has.
+constexpr ULONG FIL_OWNERSHIP = 0x0100;
+struct FILEOWNERSHIP {
+  ULONG owner;        // user id
+  ULONG group;        // group id
+  ULONG permissions;  // access bits, 0 to 07777
+  ULONG linkCount;    // names of the file; only queried
+};
+
 // DosAllocMem flags.
 constexpr ULONG PAG_READ = 0x0001;
 constexpr ULONG PAG_WRITE = 0x0002;
@@ -86,12 +96,22 @@ constexpr ULONG TC_KILLPROCESS = 3;
 constexpr ULONG EXIT_THREAD = 0;
 constexpr ULONG EXIT_PROCESS = 1;
 
+// Opens only regular files (through symbolic links too); a device, a FIFO,
+// a socket or a folder is refused at once, never waited on.
 APIRET DosOpen(PCSZ fileName, PHFILE file, PULONG action, ULONG initialSize, ULONG attribute,
                ULONG openFlags, ULONG openMode, PEAOP2 extendedAttributes);
 APIRET DosClose(HFILE file);
 APIRET DosRead(HFILE file, PVOID buffer, ULONG length, PULONG bytesRead);
 APIRET DosWrite(HFILE file, const void* buffer, ULONG length, PULONG bytesWritten);
 APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize);
+// FIL_OWNERSHIP only: gives the file that owner and group, then those
+// access bits; ERROR_ACCESS_DENIED, and the bits untouched, when the caller
+// may not give it that owner or group.
+APIRET DosSetFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize);
+// Cuts or extends the file to size bytes.
+APIRET DosSetFileSize(HFILE file, ULONG size);
+// Writes what was written to the file through to the disk.
+APIRET DosResetBuffer(HFILE file);
 APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags);
 APIRET DosFreeMem(PVOID block);
 APIRET DosGetDateTime(PDATETIME dateTime);
