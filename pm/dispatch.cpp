@@ -5,6 +5,7 @@
 #include "core/practice_run.h"
 #include "platform/win_msgbox.h"
 #include "platform/win_queue.h"
+#include "pm/option_dialogs.h"
 #include "pm/product_info.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"
@@ -48,6 +49,11 @@ const Command COMMANDS[] = {
     {CMD_START, start_practice},
     {CMD_NEXT_WORD, next_word},
     {CMD_FINISH, finish_practice},
+    {CMD_CANADA, [] { run_option_dialog(DLG_CANADA, canada_dialog_proc); }},
+    {CMD_COLORS, [] { run_option_dialog(DLG_COLORS, colors_dialog_proc); }},
+    {CMD_NUMBERS, [] { run_option_dialog(DLG_NUMBERS, numbers_dialog_proc); }},
+    {CMD_DATE_TIME, [] { run_option_dialog(DLG_DATE_TIME, date_time_dialog_proc); }},
+    {CMD_SIZE, [] { run_option_dialog(DLG_SIZE, size_dialog_proc); }},
     {CMD_PRODUCT_INFO, product_info},
 };
 

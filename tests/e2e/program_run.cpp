@@ -287,6 +287,15 @@ void Session::escape_next() {
 
 void Session::ok_next_box() { pmtest::answer_message_box(MBID_OK); }
 
+void Session::answer_next_box(ULONG mbid) { pmtest::answer_message_box(mbid); }
+
+void Session::act_in_next(std::function<void(HWND modal)> action) {
+  pmtest::when_modal([action = std::move(action)](HWND modal) {
+    note_modal(modal);
+    action(modal);
+  });
+}
+
 
 void Session::look() { add_line("screen " + screen_of(client())); }
 
@@ -369,20 +378,24 @@ std::vector<WordFile> one_word_per_length() {
   };
 }
 
-std::vector<std::string> expected_words(int count) {
+std::vector<std::string> expected_draws(const std::vector<std::vector<std::string>>& enabled, int count,
+                                        int skipped) {
   ULONG state = ULONG(CLOCK_START) & 0xFFFF;
   auto next = [&state] {
     state = state * 1103515245u + 12345u;
     return (state >> 16) & 0x7FFF;
   };
+  for (int i = 0; i < skipped; ++i) next();
   std::vector<std::string> words;
   for (int i = 0; i < count; ++i) {
-    ULONG slot = next() % 2;  // 3 letters, then 4 letters
-    next();                   // the word within its file: each file holds one
-    words.push_back(slot == 0 ? "cat" : "bird");
+    ULONG slot = enabled.size() > 1 ? next() % enabled.size() : 0;  // no draw for a single category
+    const std::vector<std::string>& list = enabled[slot];
+    words.push_back(list[next() % list.size()]);
   }
   return words;
 }
+
+std::vector<std::string> expected_words(int count) { return expected_draws({{"cat"}, {"bird"}}, count); }
 
 Outcome run_program(const Program& program) {
   char pattern[] = "/tmp/tavrolt-e2e-XXXXXX";

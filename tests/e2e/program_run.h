@@ -51,8 +51,12 @@ class Session {
   // For the next answer dialog: notes it, then presses Esc.
   void escape_next();
   // For the next message box: notes nothing (the box is in the transcript
-  // once it closes) and presses OK.
+  // once it closes) and presses OK, or the button of that MBID_*.
   void ok_next_box();
+  void answer_next_box(ULONG mbid);
+  // For the next modal window: notes it ("dialog 500 Colors"), then lets
+  // the action act in it as a user would (keys, clicks).
+  void act_in_next(std::function<void(HWND modal)> action);
   // Notes what the main client shows: "screen blank", or "screen picture N"
   // where N counts the distinct pictures seen in this run from 1.
   void look();
@@ -101,5 +105,10 @@ Outcome run_program(const Program& program);
 // options (3- and 4-letter words), seeded from the clock's start: the
 // program's generator written out independently.
 std::vector<std::string> expected_words(int count);
+// The same for any enabled categories, each given by its words, in the
+// order Start lists the categories; skipped: the generator's numbers that
+// earlier draws of the run took.
+std::vector<std::string> expected_draws(const std::vector<std::vector<std::string>>& enabled, int count,
+                                        int skipped = 0);
 
 }  // namespace e2e
