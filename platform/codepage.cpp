@@ -46,7 +46,53 @@ int codepoint_to_cp437(char32_t codepoint) {
   return found == reverse.end() ? -1 : found->second;
 }
 
+// The bounds of a well-formed UTF-8 sequence by its first byte: how many
+// bytes follow, and the range of the second (the later ones are 80 to BF).
+struct Utf8Lead {
+  unsigned char first, last;  // of the leading byte
+  int following;
+  unsigned char secondLow, secondHigh;
+};
+constexpr Utf8Lead UTF8_LEADS[] = {
+    // lead bytes   following  second byte
+    {0xC2, 0xDF,    1,         0x80, 0xBF},
+    {0xE0, 0xE0,    2,         0xA0, 0xBF},
+    {0xE1, 0xEC,    2,         0x80, 0xBF},
+    {0xED, 0xED,    2,         0x80, 0x9F},  // not the surrogates
+    {0xEE, 0xEF,    2,         0x80, 0xBF},
+    {0xF0, 0xF0,    3,         0x90, 0xBF},
+    {0xF1, 0xF3,    3,         0x80, 0xBF},
+    {0xF4, 0xF4,    3,         0x80, 0x8F},  // not beyond U+10FFFF
+};
+
+// The length of the well-formed UTF-8 sequence at text, 0 when none starts there.
+int utf8_sequence_length(const unsigned char* text) {
+  for (const Utf8Lead& lead : UTF8_LEADS) {
+    if (text[0] < lead.first || text[0] > lead.last) continue;
+    if (text[1] < lead.secondLow || text[1] > lead.secondHigh) return 0;
+    for (int i = 2; i <= lead.following; ++i)
+      if (text[i] < 0x80 || text[i] > 0xBF) return 0;
+    return lead.following + 1;
+  }
+  return 0;
+}
+
 }  // namespace
+
+QString title_to_qstring(const char* text) {
+  if (text == nullptr) return {};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  QString out;
+  while (*bytes != 0) {
+    if (int length = utf8_sequence_length(bytes)) {  // stops at the NUL, which no sequence holds
+      out += QString::fromUtf8(reinterpret_cast<const char*>(bytes), length);
+      bytes += length;
+    } else {
+      out += cp437_to_qchar(*bytes++);
+    }
+  }
+  return out;
+}
 
 QString cp437_to_qstring(const char* text, int length) {
   if (text == nullptr) return {};

@@ -7,6 +7,10 @@
 
 // Converts cp437 bytes to Unicode; length -1 reads up to the NUL.
 QString cp437_to_qstring(const char* text, int length = -1);
+// A window title's bytes to Unicode. A title may hold a file name, which is
+// the file system's bytes (UTF-8): each well-formed UTF-8 sequence of two
+// to four bytes is read as UTF-8, every other byte as cp437.
+QString title_to_qstring(const char* text);
 // Converts Unicode to cp437 bytes; a character with no byte becomes '?'.
 std::string qstring_to_cp437(const QString& text);
 // One character each way; -1 when the character has no byte.

@@ -278,13 +278,13 @@ bool system_menu_offers(HWND sysMenu, USHORT command) {
 
 void titlebar_show_text(WindowRecord& titleBar) {
   WindowRecord* frame = win_record(titleBar.parent);
-  if (frame != nullptr && frame->widget) frame->widget->setWindowTitle(cp437_to_qstring(titleBar.text.c_str()));
+  if (frame != nullptr && frame->widget) frame->widget->setWindowTitle(title_to_qstring(titleBar.text.c_str()));
 }
 
 // A frame's text is its title bar's.
 void frame_show_text(WindowRecord& frame) {
   if (HWND titleBar = WinWindowFromID(frame.handle, FID_TITLEBAR)) WinSetWindowText(titleBar, frame.text.c_str());
-  else if (frame.widget) frame.widget->setWindowTitle(cp437_to_qstring(frame.text.c_str()));
+  else if (frame.widget) frame.widget->setWindowTitle(title_to_qstring(frame.text.c_str()));
 }
 
 void frame_read_text(WindowRecord& frame) {

@@ -5,6 +5,7 @@
 #include "platform/win_queue.h"
 #include "platform/win_frame.h"
 #include "platform/win_dialog.h"
+#include "platform/win_file_dialog.h"
 #include "platform/win_msgbox.h"
 #include "platform/win_resource.h"
 #include "platform/gpi.h"

@@ -1,7 +1,7 @@
 // The test seam of our window system. Tests use it to record effects
 // instead of playing them, to act when a modal window opens (type into the
-// focus window, press a button, answer a message box), to look at what a
-// window shows, and to make a named platform call fail.
+// focus window, press a button, answer a message box or a file dialog), to
+// look at what a window shows, and to make a named platform call fail.
 #pragma once
 #include <functional>
 #include <string>
@@ -97,11 +97,37 @@ WindowFunctions window_functions(HWND frame);
 std::string control_text(HWND dialog, ULONG id);  // UTF-8
 HWND focus_window();
 
+// ---- File dialogs (testing_file_dialog.cpp) ------------------------------
+// What a file dialog shows. Names and folders are the file system's bytes,
+// the texts UTF-8.
+struct FileDialogView {
+  std::string title;
+  std::string okText;               // without its mnemonic
+  std::string folder;               // the folder shown
+  std::string name;                 // the file name field
+  std::string filter;               // the pattern the list is filtered by, "*" for all
+  bool helpButton = false;
+  std::vector<std::string> listed;  // the folder's entries shown, folders with a "/"
+};
+// Reads the view; the listing waits until the folder has been read.
+FileDialogView file_dialog_view(HWND dialog);
+// Types into the file name field, replacing what it held, key by key as a
+// user types (name: the file system's bytes).
+void file_dialog_type(HWND dialog, const char* name);
+enum class FileDialogButton { Ok, Cancel, Help };
+// Clicks one of the file dialog's buttons.
+void file_dialog_click(HWND dialog, FileDialogButton button);
+// For the next modal window, a file dialog: types the name and presses
+// Enter; or presses Esc.
+void answer_file_dialog(const char* name);
+void cancel_file_dialog();
+
 // ---- Failures on demand (testing.cpp) ------------------------------------
 // Makes the named call fail: "WinInitialize", "WinCreateMsgQueue",
 // "DosExitList", "WinRegisterClass", "WinCreateStdWindow", "WinDlgBox",
-// "WinLoadString" (argument: the id in decimal), "DosOpen", "DosRead",
-// "DosQueryFileInfo", "DosAllocMem" (argument: the file name or path,
+// "WinFileDlg", "WinLoadString" (argument: the id in decimal), "DosOpen",
+// "DosRead", "DosWrite", "DosResetBuffer", "DosSetFileSize",
+// "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file name or path,
 // matched on its last component; the block size for DosAllocMem) ...
 // A null argument fails every call of that name. times < 0: every time.
 void fail_call(const char* call, const char* argument = nullptr, int times = -1);

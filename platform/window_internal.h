@@ -28,6 +28,7 @@ enum class WindowKind {
   EntryField,
   Static,      // text or icon
   MessageBox,
+  FileDialog,
   Other,
 };
 

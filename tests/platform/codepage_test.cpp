@@ -91,4 +91,25 @@ TEST(Codepage, LengthCountsBytesAndMinusOneStopsAtTheNul) {
   EXPECT_EQ(cp437_to_qstring(nullptr), QString());
 }
 
+// A title may hold a profile's path, which is the file system's UTF-8; the
+// program's own texts in it are cp437.
+TEST(Codepage, TitlesReadFileNamesAsUtf8AndTheRestAsCp437) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    const char16_t* shown;
+  };
+  const Case cases[] = {
+      {"ASCII", "Tavrolt - New Student", u"Tavrolt - New Student"},
+      {"a path in UTF-8", "Tavrolt - /home/Zo\xC3\xAB/\xC3\xA9l\xC3\xA8ve.prs", u"Tavrolt - /home/Zoë/élève.prs"},
+      {"three and four bytes", "\xE2\x82\xAC \xF0\x9F\x93\x9A", u"€ \U0001F4DA"},
+      {"cp437 letters", "Caf\x82 M\x81ller", u"Café Müller"},
+      {"a lone lead byte", "\xC3" "A", u"├A"},
+      {"an overlong form", "\xC0\xAF", u"└»"},
+      {"a surrogate's form", "\xED\xA0\x80", u"φáÇ"},
+      {"cut at the end", "x\xE2\x82", u"xΓé"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(title_to_qstring(c.bytes), QString::fromUtf16(c.shown)) << c.name;
+}
+
 }  // namespace
