@@ -5,7 +5,9 @@
 // message to the dialog's procedure, so that Qt never runs a loop or asks a
 // question of its own. Names cross to the program as the file system's
 // bytes; the titles and the OK text are code page 437.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -176,7 +178,11 @@ void fdlg_refuse_long_path(HWND dialog, qsizetype length) {
   WinMessageBox(HWND_DESKTOP, dialog, text, title, 0, MB_OK | MB_WARNING);
 }
 
+// The name field's completion list, a pop-up of its own, goes first: while
+// a pop-up is open Qt gives the keyboard back to no window.
 void fdlg_end(HWND dialog, FileDialogData& data, LONG result) {
+  if (QCompleter* completer = data.parts.name ? data.parts.name->completer() : nullptr)
+    if (completer->popup()) completer->popup()->hide();
   data.record->lReturn = result;
   WinDismissDlg(dialog, ULONG(result));
 }

@@ -15,6 +15,7 @@ struct Fault {
   std::string argument;  // empty: any
   bool anyArgument;
   int timesLeft;  // < 0: always
+  int passesLeft;  // matching calls let through before the first failure
 };
 
 bool recordingOn = false;
@@ -66,8 +67,8 @@ bool run_modal_action(HWND modal) {
   return true;
 }
 
-void fail_call(const char* call, const char* argument, int times) {
-  faults.push_back({call, argument ? argument : "", argument == nullptr, times});
+void fail_call(const char* call, const char* argument, int times, int after) {
+  faults.push_back({call, argument ? argument : "", argument == nullptr, times, after});
 }
 
 void clear_faults() { faults.clear(); }
@@ -76,6 +77,10 @@ bool should_fail(const char* call, const char* argument) {
   ++callCounts[call];
   for (auto& fault : faults) {
     if (fault.timesLeft == 0 || fault.call != call || !argument_matches(fault, argument)) continue;
+    if (fault.passesLeft > 0) {
+      --fault.passesLeft;
+      continue;
+    }
     if (fault.timesLeft > 0) --fault.timesLeft;
     return true;
   }

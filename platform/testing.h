@@ -129,8 +129,9 @@ void cancel_file_dialog();
 // "DosRead", "DosWrite", "DosResetBuffer", "DosSetFileSize",
 // "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file name or path,
 // matched on its last component; the block size for DosAllocMem) ...
-// A null argument fails every call of that name. times < 0: every time.
-void fail_call(const char* call, const char* argument = nullptr, int times = -1);
+// A null argument fails every call of that name. times < 0: every time;
+// the first `after` matching calls succeed before the failures begin.
+void fail_call(const char* call, const char* argument = nullptr, int times = -1, int after = 0);
 void clear_faults();
 // Used by the platform: true when this call should fail now. Every call
 // that can be made to fail asks once, so asking also counts the call.

@@ -7,6 +7,7 @@
 #include "platform/win_queue.h"
 #include "pm/option_dialogs.h"
 #include "pm/product_info.h"
+#include "pm/profile_commands.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"
 
@@ -46,6 +47,10 @@ struct Command {
 
 const Command COMMANDS[] = {
     // command id, action
+    {CMD_NEW, new_profile},
+    {CMD_OPEN, open_profile},
+    {CMD_SAVE, save_profile},
+    {CMD_SAVE_AS, save_profile_as},
     {CMD_START, start_practice},
     {CMD_NEXT_WORD, next_word},
     {CMD_FINISH, finish_practice},

@@ -69,8 +69,10 @@ constexpr USHORT CAT_NUMBERS_10_19 = 402;
 constexpr USHORT CAT_NUMBERS_TENS = 403;
 constexpr USHORT CAT_COLORS = 501;
 
-// Window id of every message box of the catalogue.
+// Window id of every message box of the catalogue, and of the file dialogs.
 constexpr ULONG MESSAGE_BOX_ID = 1001;
+constexpr USHORT OPEN_DIALOG_ID = 2000;
+constexpr USHORT SAVE_DIALOG_ID = 2001;
 
 // Strings.
 constexpr ULONG STR_PROFILE_FILTER = 1;

@@ -121,6 +121,13 @@ void send_at_exit() {
   close(child.outputFd);
 }
 
+// The run's folder as "." in the transcript.
+std::string relative(std::string text) {
+  const std::string folder = std::filesystem::current_path().string();
+  for (std::size_t at; (at = text.find(folder)) != std::string::npos;) text.replace(at, folder.size(), ".");
+  return text;
+}
+
 void note_modal(HWND modal) {
   std::string title = pmtest::native_title(modal);
   add_line("dialog " + std::to_string(WinQueryWindowUShort(modal, QWS_ID)) +
@@ -191,11 +198,21 @@ void write_word_files(const std::filesystem::path& folder, const std::vector<Wor
   }
 }
 
+// The file dialogs remember their folder in the user's config folder, and
+// start in the documents folder: a home of the run's own.
+void use_private_home(const std::filesystem::path& folder) {
+  const std::filesystem::path home = folder / "home";
+  std::filesystem::create_directories(home / "Documents");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+}
+
 [[noreturn]] void run_child(const Program& program, const std::filesystem::path& folder, int fd) {
   alarm(HANG_GUARD_SECONDS);
   child.program = &program;
   child.outputFd = fd;
   if (chdir(folder.c_str()) != 0) std::_Exit(90);
+  use_private_home(folder);
   clockSource = pinned_clock;
   pmtest::start_recording();
   std::atexit(send_at_exit);
@@ -297,6 +314,45 @@ void Session::act_in_next(std::function<void(HWND modal)> action) {
 }
 
 
+namespace {
+
+void note_file_dialog(HWND dialog, const std::string& ending) {
+  pmtest::FileDialogView view = pmtest::file_dialog_view(dialog);
+  add_line(relative("file dialog " + std::to_string(WinQueryWindowUShort(dialog, QWS_ID)) + " title=" +
+                    view.title + " ok=" + view.okText + " folder=" + view.folder + " name=" + view.name +
+                    " filter=" + view.filter + (view.helpButton ? " help" : "") + ending));
+}
+
+}  // namespace
+
+void Session::file_dialog_next(const std::string& name) {
+  pmtest::when_modal([name](HWND dialog) {
+    note_file_dialog(dialog, "");
+    pmtest::file_dialog_type(dialog, name.c_str());
+    pmtest::press_key(VK_ENTER);
+  });
+}
+
+void Session::cancel_next_file_dialog() {
+  pmtest::when_modal([](HWND dialog) {
+    note_file_dialog(dialog, ", cancelled");
+    pmtest::press_key(VK_ESC);
+  });
+}
+
+void Session::note_title() { add_line(relative("title " + pmtest::native_title(frame()))); }
+
+void Session::note_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return add_line("file " + name + " missing");
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::string shown;
+  for (char c : bytes) shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  add_line("file " + name + ": " + shown);
+}
+
+std::string Session::folder() const { return std::filesystem::current_path().string(); }
+
 void Session::look() { add_line("screen " + screen_of(client())); }
 
 void Session::item_state(USHORT id) {
@@ -362,8 +418,8 @@ void Session::resize(LONG width, LONG height) {
 
 void Session::advance_clock(LONG seconds) { pinnedNow += seconds; }
 
-void Session::fail(const char* call, const char* argument, int times) {
-  pmtest::fail_call(call, argument, times);
+void Session::fail(const char* call, const char* argument, int times, int after) {
+  pmtest::fail_call(call, argument, times, after);
 }
 
 // ---- Parent ------------------------------------------------------------------

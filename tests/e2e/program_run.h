@@ -57,6 +57,20 @@ class Session {
   // For the next modal window: notes it ("dialog 500 Colors"), then lets
   // the action act in it as a user would (keys, clicks).
   void act_in_next(std::function<void(HWND modal)> action);
+  // For the next file dialog: notes what it shows ("file dialog 2001
+  // title=... ok=... folder=... name=... filter=... help"), then types the
+  // name and presses Enter, or presses Esc (noted with ", cancelled").
+  void file_dialog_next(const std::string& name);
+  void cancel_next_file_dialog();
+  // Notes the frame's title ("title Tavrolt - ./anna.prs") and the bytes
+  // of a file in the run's folder ("file anna.prs: 0 1 1 0\r\n..." or
+  // "file anna.prs missing").
+  void note_title();
+  void note_file(const std::string& name);
+  // The run's folder, absolute: the program's current directory, with the
+  // word files. The user's home is its "home" folder, with "Documents".
+  // Paths in the transcript name it ".".
+  std::string folder() const;
   // Notes what the main client shows: "screen blank", or "screen picture N"
   // where N counts the distinct pictures seen in this run from 1.
   void look();
@@ -73,7 +87,7 @@ class Session {
   // Moves the pinned clock on.
   void advance_clock(LONG seconds);
   // Makes a platform call fail from now on (pmtest::fail_call).
-  void fail(const char* call, const char* argument = nullptr, int times = -1);
+  void fail(const char* call, const char* argument = nullptr, int times = -1, int after = 0);
 
   HWND frame() const;
   HWND client() const;

@@ -3,7 +3,6 @@
 // path too long for the record, names beyond ASCII, the folder remembered,
 // help, the owner disabled, and a dialog that cannot be made.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -12,28 +11,12 @@
 #include <string>
 
 #include "tests/platform/window_fixture.h"
+#include "tests/support/private_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The dialog reads and writes the user's config folder, as Qt's own file
-// dialog settings do: every test of this program gets a home of its own,
-// set before Qt first looks at it.
-struct PrivateHome {
-  fs::path folder;
-  PrivateHome() {
-    char pattern[] = "/tmp/tavrolt-home-XXXXXX";
-    folder = mkdtemp(pattern);
-    setenv("HOME", folder.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folder / ".config").c_str(), 1);
-    fs::create_directories(folder / "Documents");
-  }
-  ~PrivateHome() {
-    std::error_code error;
-    fs::remove_all(folder, error);
-  }
-};
 const PrivateHome home;
 
 using pmtest::FileDialogButton;
@@ -323,6 +306,21 @@ TEST_F(FileDialogTest, RunsModallyOverItsDisabledOwnerInTheMiddleOfTheScreen) {
   EXPECT_TRUE(WinIsWindowEnabled(frame));
   EXPECT_LE(std::abs(position.x + position.cx / 2 - desktop.cx / 2), 2);
   EXPECT_LE(std::abs(position.y + position.cy / 2 - desktop.cy / 2), 2);
+}
+
+// The name field's completion list is a pop-up of its own; whatever it
+// shows when the dialog ends, the keyboard goes back to the owner.
+TEST_F(FileDialogTest, TheKeyboardGoesBackToTheOwner) {
+  make_file("anna.prs");
+  FILEDLG dialog = record(OPEN, path("*.Prs"));
+  run(dialog, [](HWND d) {
+    pmtest::file_dialog_type(d, "an");
+    pmtest::file_dialog_type(d, "anna.prs");
+    pmtest::press_key(VK_ENTER);
+  });
+  pmtest::process_pending();
+  EXPECT_EQ(dialog.lReturn, LONG(DID_OK));
+  EXPECT_EQ(pmtest::focus_window(), client);
 }
 
 TEST_F(FileDialogTest, ADialogThatCannotBeMadeGivesZero) {
