@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,6 +38,8 @@ constexpr char ALL_FILES[] = "All files (*)";
 constexpr char PATH_TOO_LONG[] = "This path is %lld bytes long, and at most %u fit.\n"
                                  "Please choose a shorter name or folder.";
 constexpr int HELP_ID = 3;  // the Help button's id in WM_HELP
+constexpr QSize SIZE_IN_CHARACTERS(112, 26);  // average characters wide, lines high
+constexpr double SCREEN_SHARE = 0.9;
 
 // What a file dialog window keeps in its record.
 struct FileDialogData {
@@ -98,6 +103,12 @@ void fdlg_set_up(FileDialogWidget& widget, const FILEDLG& record) {
   if (!start.pattern.isEmpty()) widget.setNameFilters({start.pattern, QLatin1String(ALL_FILES)});
   widget.setDirectory(start.folder);
   if (!start.name.isEmpty()) widget.selectFile(start.name);
+  // The size, type and date columns as wide as what they show; the name
+  // takes the rest.
+  if (auto* details = widget.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
 }
 
 QPushButton* fdlg_add_help(FileDialogWidget& widget, QDialogButtonBox* buttons) {
@@ -111,12 +122,22 @@ QPushButton* fdlg_add_help(FileDialogWidget& widget, QDialogButtonBox* buttons) 
   return help;
 }
 
+// Wide and tall enough that the list's columns (name, size, type, date)
+// show whole in the dialog font, within most of the screen.
+QSize fdlg_size(const QWidget& widget, const QRect& desktop) {
+  const QFontMetrics metrics(widget.font());
+  QSize wanted(metrics.averageCharWidth() * SIZE_IN_CHARACTERS.width(),
+               metrics.lineSpacing() * SIZE_IN_CHARACTERS.height());
+  wanted = wanted.expandedTo(widget.sizeHint());
+  return wanted.boundedTo(desktop.size() * SCREEN_SHARE);
+}
+
 // Centred on the screen, or with its lower left corner at x, y.
 void fdlg_place(QWidget& widget, const FILEDLG& record) {
   const QScreen* screen = widget.screen();
   if (screen == nullptr) return;
   const QRect desktop = screen->geometry();
-  const QSize size = widget.size().expandedTo(widget.sizeHint());
+  const QSize size = fdlg_size(widget, desktop);
   widget.resize(size);
   if (record.fl & FDS_CENTER)
     widget.move(desktop.center() - QPoint(size.width() / 2, size.height() / 2));
