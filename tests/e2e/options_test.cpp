@@ -3,51 +3,15 @@
 // Start draws.
 #include <gtest/gtest.h>
 
-#include "core/word_lists.h"
-#include "platform/os2.h"
-#include "platform/testing.h"
-#include "program_run.h"
-#include "resources/ids.h"
+#include "teacher_actions.h"
 
 namespace {
 
-using e2e::Outcome;
-using e2e::Program;
-using e2e::run_program;
-using e2e::Session;
+using namespace e2e;  // the harness and the teacher's actions
 using Lines = std::vector<std::string>;
-
-std::vector<std::string> words_of(const WordList& list) {
-  return std::vector<std::string>(list.entries, list.entries + list.count);
-}
 
 const std::vector<std::string> THREE = {"cat"};
 const std::vector<std::string> FOUR = {"bird"};
-
-// Presses Tab until the control with this id has the keyboard focus.
-void tab_to(HWND dialog, ULONG id) {
-  for (int i = 0; i < 40 && WinQueryWindowUShort(pmtest::focus_window(), QWS_ID) != id; ++i)
-    pmtest::press_key(VK_TAB);
-  ASSERT_EQ(WinWindowFromID(dialog, id), pmtest::focus_window()) << "no Tab reached control " << id;
-}
-
-// Tabs to each box and toggles it with the space bar.
-void toggle(HWND dialog, const std::vector<ULONG>& boxes) {
-  for (ULONG box : boxes) {
-    tab_to(dialog, box);
-    pmtest::press_char(' ');
-  }
-}
-
-// Toggles the boxes, then leaves the dialog with the push button named
-// (DID_OK or DID_CANCEL) by Tab and Enter.
-std::function<void(HWND)> toggle_and_press(std::vector<ULONG> boxes, ULONG button) {
-  return [boxes, button](HWND dialog) {
-    toggle(dialog, boxes);
-    tab_to(dialog, button);
-    pmtest::press_key(VK_ENTER);
-  };
-}
 
 // The ids of the checked boxes among these, as "checked 3118 3119".
 std::string checked(HWND dialog, std::initializer_list<ULONG> ids) {
@@ -56,24 +20,6 @@ std::string checked(HWND dialog, std::initializer_list<ULONG> ids) {
     if (LONGFROMMR(WinSendDlgItemMsg(dialog, id, BM_QUERYCHECK, MPVOID, MPVOID)) != 0)
       line += " " + std::to_string(id);
   return line;
-}
-
-// Answers the next words as they are expected, then finishes.
-void answer_and_finish(Session& s, const std::vector<std::string>& words) {
-  s.choose(CMD_START);
-  for (const std::string& word : words) {
-    s.answer_next(word);
-    s.press_space();
-  }
-  s.advance_clock(600);  // slow enough for 0 words a minute
-  s.ok_next_box();
-  s.choose(CMD_FINISH);
-}
-
-std::string stats_box(int correct, int incorrect) {
-  return "box owner=client style=0x0030 id=0 caption=Student Stats text=Words correct: " +
-         std::to_string(correct) + "\\nWords incorrect: " + std::to_string(incorrect) +
-         "\\nWords per minute: 0";
 }
 
 // Each dialog from its menu item, owned by the frame, showing the start-up

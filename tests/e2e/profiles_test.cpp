@@ -8,27 +8,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/word_lists.h"
-#include "platform/os2.h"
-#include "platform/testing.h"
-#include "program_run.h"
-#include "resources/ids.h"
+#include "teacher_actions.h"
 
 namespace {
 
-using e2e::Outcome;
-using e2e::Program;
-using e2e::run_program;
-using e2e::Session;
+using namespace e2e;  // the harness and the teacher's actions
 using Lines = std::vector<std::string>;
 
 const std::string INITIAL = "0 1 1 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0\\r\\n";
 const std::string COLOURS_ONLY = "0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n0 1 0 0\\r\\n0 0 0 0\\r\\n0 0 0\\r\\n";
 const std::string OLD_BYTES = "1 1 1 1\r\n";
-
-std::vector<std::string> words_of(const WordList& list) {
-  return std::vector<std::string>(list.entries, list.entries + list.count);
-}
 
 Program scripted(std::function<void(Session&)> script) {
   Program program;
@@ -40,43 +29,11 @@ void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The teacher's keys in an option dialog: Tab to each box and the space
-// bar, then Tab to OK and Enter.
-void toggle_next(Session& s, std::vector<ULONG> boxes) {
-  s.act_in_next([boxes](HWND dialog) {
-    for (ULONG box : boxes) {
-      while (WinQueryWindowUShort(pmtest::focus_window(), QWS_ID) != box) pmtest::press_key(VK_TAB);
-      pmtest::press_char(' ');
-    }
-    while (WinQueryWindowUShort(pmtest::focus_window(), QWS_ID) != DID_OK) pmtest::press_key(VK_TAB);
-    pmtest::press_key(VK_ENTER);
-    (void)dialog;
-  });
-}
-
 void colours_only(Session& s) {
-  toggle_next(s, {CAT_LETTERS_3, CAT_LETTERS_4});
+  s.act_in_next(toggle_and_press({CAT_LETTERS_3, CAT_LETTERS_4}, DID_OK));
   s.choose(CMD_SIZE);
-  toggle_next(s, {CAT_COLORS});
+  s.act_in_next(toggle_and_press({CAT_COLORS}, DID_OK));
   s.choose(CMD_COLORS);
-}
-
-// Answers the words expected; "correct N" counts the accepted ones.
-void answer_and_finish(Session& s, const std::vector<std::string>& words) {
-  s.choose(CMD_START);
-  for (const std::string& word : words) {
-    s.answer_next(word);
-    s.press_space();
-  }
-  s.advance_clock(600);
-  s.ok_next_box();
-  s.choose(CMD_FINISH);
-}
-
-std::string stats(int correct, int incorrect) {
-  return "box owner=client style=0x0030 id=0 caption=Student Stats text=Words correct: " +
-         std::to_string(correct) + "\\nWords incorrect: " + std::to_string(incorrect) +
-         "\\nWords per minute: 0";
 }
 
 const std::string BOX = "box owner=client style=0x0040 id=1001 caption=- text=";
@@ -96,9 +53,9 @@ TEST(Profiles, SavedOptionsComeBackWhenTheProfileIsOpened) {
     s.note_file("anna.prs");
     s.choose(CMD_NEW);
     s.note_title();
-    toggle_next(s, {CAT_COLORS});
+    s.act_in_next(toggle_and_press({CAT_COLORS}, DID_OK));
     s.choose(CMD_COLORS);
-    toggle_next(s, {CAT_LETTERS_3});
+    s.act_in_next(toggle_and_press({CAT_LETTERS_3}, DID_OK));
     s.choose(CMD_SIZE);
     s.file_dialog_next(s.folder() + "/anna.prs");
     s.choose(CMD_OPEN);
@@ -111,7 +68,7 @@ TEST(Profiles, SavedOptionsComeBackWhenTheProfileIsOpened) {
                    "title Tavrolt - ./anna.prs", "file anna.prs: " + COLOURS_ONLY,
                    "title Tavrolt - New Student",
                    OPEN_DIALOG + "folder=. name= filter=*.Prs help",  // the folder last used
-                   "title Tavrolt - ./anna.prs", stats(2, 0), "unexpected dialogs 0"}))
+                   "title Tavrolt - ./anna.prs", stats_box(2, 0), "unexpected dialogs 0"}))
       << run.text();
 }
 
@@ -276,7 +233,7 @@ TEST(Profiles, AnEmptyProfileStillNamesTheTitle) {
     answer_and_finish(s, e2e::expected_words(2));
   }));
   EXPECT_EQ(run.lines({"title Tavrolt - ./", "box", "beep"}),
-            (Lines{"title Tavrolt - ./empty.prs", stats(2, 0)}))
+            (Lines{"title Tavrolt - ./empty.prs", stats_box(2, 0)}))
       << run.text();
 }
 
@@ -290,7 +247,7 @@ TEST(Profiles, CanadaOkClearsThePersonsFlagAProfileBrought) {
     s.file_dialog_next(s.folder() + "/tessa.prs");
     s.choose(CMD_OPEN);
     answer_and_finish(s, persons);
-    toggle_next(s, {});  // OK, no box touched
+    s.act_in_next(toggle_and_press({}, DID_OK));  // OK, no box touched
     s.choose(CMD_CANADA);
     s.choose(CMD_START);
     s.look();
@@ -298,7 +255,7 @@ TEST(Profiles, CanadaOkClearsThePersonsFlagAProfileBrought) {
     s.note_file("tessa.prs");
   }));
   EXPECT_EQ(run.lines({"box", "beep", "screen", "file tessa"}),
-            (Lines{stats(1, 0), "screen blank", "file tessa.prs: 0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n"
+            (Lines{stats_box(1, 0), "screen blank", "file tessa.prs: 0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n"
                                                  "0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0\\r\\n"}))
       << run.text();
 }
