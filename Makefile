@@ -2,23 +2,32 @@
 # make test         build and run every test; ctest's summary line ends the output
 # make test SANITIZE=1   the same under AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench        build and run the benchmarks
+# make fuzz         run every fuzz target for FUZZ_SECONDS (default 300) and
+#                   merge the inputs that reach new code into tests/fuzz/corpus/
+# make install      build and install into PREFIX (/usr/local), under DESTDIR if given
+# make deb          build the Debian package tavrolt_VERSION_ARCH.deb here and check it with lintian
 # Each target first installs what it needs through scripts/setup.
 
 SHELL := /bin/bash
 BUILD := build
 CMAKE_FLAGS := -G Ninja
+PREFIX := /usr/local
 ifeq ($(SANITIZE),1)
 BUILD := build-sanitize
 CMAKE_FLAGS += -DTAVROLT_SANITIZE=ON
 endif
 
-.PHONY: setup build run test bench clean
+FUZZ_SECONDS := 300
+
+.PHONY: setup build run test bench fuzz install deb clean
 
 setup:
 	@scripts/setup
 
+# The program is built for its install prefix: installed, it finds its help
+# library in the prefix's data folder.
 build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
 	@cmake --build $(BUILD) -- -k 0
 
 run: build
@@ -32,5 +41,28 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && TAVROLT_SOURCE_DIR=$(CURDIR) "$$b"; done
 
+fuzz: build
+	@for f in $(BUILD)/tests/fuzz/*_fuzz; do \
+	  name=$$(basename "$$f" _fuzz); echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  tests/fuzz/run-fuzzer --grow "$$f" tests/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -max_len=512 || exit 1; \
+	done
+
+install: build
+	cmake --install $(BUILD)
+
+# A build of its own: the package installs into /usr, needs no tests, and is
+# compiled with Debian's hardening flags.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: setup
+	@cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DTAVROLT_TESTS=OFF -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  > build-deb.configure.log || { cat build-deb.configure.log; exit 1; }
+	@rm -rf build-deb/package
+	@cmake --build build-deb --target package > build-deb.package.log || { cat build-deb.package.log; exit 1; }
+	@cp build-deb/package/tavrolt_*.deb .
+	@echo "built $$(ls build-deb/package/tavrolt_*.deb | xargs -n1 basename)"
+	lintian --fail-on error --tag-display-limit 0 build-deb/package/tavrolt_*.deb
+
 clean:
-	rm -rf build build-sanitize build.configure.log build-sanitize.configure.log
+	rm -rf build build-sanitize build-deb *.configure.log build-deb.package.log tavrolt_*.deb

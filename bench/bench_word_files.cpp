@@ -1,6 +1,8 @@
 // Loading the thirteen word files with load_word_files, against a plain
-// read of the same files (fopen, fread of the whole file into a buffer of
-// its own, fclose), both measured in this run. Uses the shipped files in
+// read of the same files (fopen, fread of the whole file into fresh memory
+// of its own, fclose), both measured in this run, a ratio per round. The
+// plain read gets fresh pages from the system as the loader's blocks are,
+// never memory that an earlier round left warm. Uses the shipped files in
 // data/ (or $TAVROLT_SOURCE_DIR/data); where they are missing, files of
 // similar sizes are made in a temporary directory.
 #include <algorithm>
@@ -12,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+
+#include "bench/bench_stats.h"
 #include "core/word_files.h"
 #include "core/word_store.h"
 #include "platform/dos_api.h"
@@ -61,16 +66,22 @@ void free_word_store() {
   }
 }
 
-// What the loader does, the plainest way: each file whole into a buffer of
-// its own size, kept like the store keeps its blocks.
-std::size_t plain_read_all(std::vector<std::vector<char>>& buffers) {
+struct Buffer {
+  void* memory = nullptr;
+  std::size_t size = 0;
+};
+
+// What the loader does, the plainest way: each file whole into fresh
+// memory of its own size, kept like the store keeps its blocks.
+std::size_t plain_read_all(std::vector<Buffer>& buffers) {
   std::size_t total = 0;
   for (int n = MIN_WORD_LENGTH; n <= MAX_WORD_LENGTH; ++n) {
     std::FILE* file = std::fopen(word_file_name(n).c_str(), "rb");
     if (file == nullptr) continue;
-    std::vector<char>& buffer = buffers[n - MIN_WORD_LENGTH];
-    buffer.resize(std::size_t(fs::file_size(word_file_name(n))));
-    total += std::fread(buffer.data(), 1, buffer.size(), file);
+    Buffer& buffer = buffers[n - MIN_WORD_LENGTH];
+    buffer.size = std::max<std::size_t>(std::size_t(fs::file_size(word_file_name(n))), 1);
+    buffer.memory = mmap(nullptr, buffer.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    total += std::fread(buffer.memory, 1, buffer.size, file);
     std::fclose(file);
   }
   return total;
@@ -94,18 +105,14 @@ double time_loader() {
 double time_plain_read(std::size_t* bytes) {
   double total = 0;
   for (int i = 0; i < LOADS_PER_ROUND; ++i) {
-    std::vector<std::vector<char>> buffers(WORD_LENGTH_COUNT);
+    std::vector<Buffer> buffers(WORD_LENGTH_COUNT);
     const auto start = Clock::now();
     *bytes = plain_read_all(buffers);
     total += seconds_since(start);
-  }  // the buffers go outside the timing, as the store's blocks do
+    for (const Buffer& buffer : buffers)  // outside the timing, as the store's blocks are
+      if (buffer.memory != nullptr) munmap(buffer.memory, buffer.size);
+  }
   return total;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace
@@ -135,9 +142,11 @@ int main() {
     }
   }
 
-  std::printf("load_word_files vs plain read: %.2fx (median of %d rounds of %d loads; %zu bytes, %lu words, %s)\n",
-              median(loader) / median(plain), ROUNDS, LOADS_PER_ROUND, bytes, words,
-              generated ? "generated files" : dir.c_str());
+  for (double& seconds : loader) seconds *= 1e6 / LOADS_PER_ROUND;  // µs a load
+  for (double& seconds : plain) seconds *= 1e6 / LOADS_PER_ROUND;
+  print_pairs("load_word_files vs plain read", loader, plain, "µs");
+  std::printf("  (%d rounds of %d loads; %zu bytes, %lu words, %s)\n", ROUNDS, LOADS_PER_ROUND, bytes,
+              words, generated ? "generated files" : dir.c_str());
   if (generated) fs::remove_all(dir);
   return 0;
 }

@@ -1,14 +1,16 @@
 // Control Program: DosBeep, a sine tone played through ALSA. The call
 // returns once the tone has been played; with no sound device it waits out
 // the duration instead. In test mode the beep is recorded, not played.
+// A termination signal ends the process during the tone, within a chunk.
 #include <alsa/asoundlib.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <thread>
 #include <vector>
 
+#include "platform/control_program_internal.h"
 #include "platform/dos_api.h"
 #include "platform/testing.h"
 
@@ -18,6 +20,7 @@ constexpr unsigned SAMPLE_RATE = 44100;      // samples a second, mono
 constexpr double AMPLITUDE = 0.3 * 32767;    // a third of full scale
 constexpr unsigned RAMP_SAMPLES = 220;       // 5 ms fade in and out: no clicks
 constexpr unsigned DEVICE_LATENCY_US = 50000;
+constexpr std::size_t CHUNK_SAMPLES = SAMPLE_RATE / 50;  // 20 ms: a signal waits no longer
 
 // ALSA prints its errors on stderr, for example when there is no device;
 // a missing device is an expected case here.
@@ -35,12 +38,15 @@ std::vector<short> snd_sine(ULONG frequency, ULONG duration) {
   return samples;
 }
 
-// Writes every sample, recovering from underruns. False when the device
-// gave up.
+// Writes every sample, recovering from underruns, a chunk at a time with a
+// look for a termination signal between chunks. False when the device gave
+// up.
 bool snd_write_all(snd_pcm_t* pcm, const std::vector<short>& samples) {
   std::size_t written = 0;
   while (written < samples.size()) {
-    snd_pcm_sframes_t put = snd_pcm_writei(pcm, samples.data() + written, samples.size() - written);
+    cp_wait(-1, 0, 0);
+    const std::size_t chunk = std::min(CHUNK_SAMPLES, samples.size() - written);
+    snd_pcm_sframes_t put = snd_pcm_writei(pcm, samples.data() + written, chunk);
     if (put < 0) put = snd_pcm_recover(pcm, int(put), 1);
     if (put < 0) return false;
     written += std::size_t(put);
@@ -79,6 +85,6 @@ APIRET DosBeep(ULONG frequency, ULONG duration) {
     return NO_ERROR;
   }
   if (duration == 0) return NO_ERROR;
-  if (!snd_play(frequency, duration)) std::this_thread::sleep_for(std::chrono::milliseconds(duration));
+  if (!snd_play(frequency, duration)) cp_wait(-1, 0, int(std::min<ULONG>(duration, INT32_MAX)));
   return NO_ERROR;
 }

@@ -1,8 +1,9 @@
 // Control Program on POSIX: files (DosOpen, DosClose, DosRead, DosWrite,
-// DosQueryFileInfo, DosSetFileInfo, DosSetFileSize, DosResetBuffer), memory (DosAllocMem, DosFreeMem) and the local date
-// and time (DosGetDateTime). Beeps live in beep.cpp, the exit list and
-// process end in exit_list.cpp.
+// DosQueryFileInfo, DosSetFileInfo, DosSetFileSize, DosResetBuffer), memory
+// (DosAllocMem, DosFreeMem) and the local date and time (DosGetDateTime).
+// Beeps live in beep.cpp, the exit list and process end in exit_list.cpp.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "platform/control_program_internal.h"
 #include "platform/dos_api.h"
 #include "platform/testing.h"
 
@@ -180,7 +182,8 @@ APIRET DosClose(HFILE file) {
   return NO_ERROR;
 }
 
-// Reads until length bytes have come or the file ends.
+// Reads until length bytes have come or the file ends. A read that has to
+// wait for data waits through cp_wait, so a termination signal ends it.
 APIRET DosRead(HFILE file, PVOID buffer, ULONG length, PULONG bytesRead) {
   if (bytesRead == nullptr || (buffer == nullptr && length > 0)) return ERROR_INVALID_PARAMETER;
   *bytesRead = 0;
@@ -189,6 +192,7 @@ APIRET DosRead(HFILE file, PVOID buffer, ULONG length, PULONG bytesRead) {
   if (pmtest::should_fail("DosRead", open->path.c_str())) return ERROR_READ_FAULT;
   auto* bytes = static_cast<char*>(buffer);
   while (*bytesRead < length) {
+    cp_wait(open->descriptor, POLLIN, -1);
     ssize_t got = read(open->descriptor, bytes + *bytesRead, length - *bytesRead);
     if (got == 0) break;
     if (got < 0) {
@@ -280,7 +284,8 @@ APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags) {
   if (block == nullptr) return ERROR_INVALID_PARAMETER;
   *block = nullptr;
   if ((flags & (PAG_READ | PAG_WRITE | PAG_EXECUTE)) == 0) return ERROR_INVALID_PARAMETER;
-  if (pmtest::should_fail("DosAllocMem", std::to_string(size).c_str())) return ERROR_NOT_ENOUGH_MEMORY;
+  if (pmtest::active() && pmtest::should_fail("DosAllocMem", std::to_string(size).c_str()))
+    return ERROR_NOT_ENOUGH_MEMORY;
   const int protection = (flags & PAG_WRITE) ? PROT_READ | PROT_WRITE : PROT_READ;
   const std::size_t length = std::max<std::size_t>(size, 1);
   const int commit = (flags & PAG_COMMIT) ? MAP_POPULATE : 0;

@@ -1,7 +1,7 @@
-// What the window system needs from the Control Program implementation:
-// termination signals arrive through a self-pipe that the message loop
-// watches, so that the process ends from the main thread and no window code
-// ever runs inside a signal handler.
+// What the window system and the Control Program's own blocking calls need
+// from the exit list: termination signals arrive through a self-pipe that
+// the message loop and every blocking wait watch, so that the process ends
+// from the main thread and no window code ever runs inside a signal handler.
 #pragma once
 
 // Readable when SIGTERM, SIGINT or SIGHUP has come; -1 before any exit-list
@@ -10,3 +10,8 @@ int cp_signal_pipe_fd();
 // Called by the loop when the pipe is readable: runs the exit list and ends
 // the process with 128 + the signal number.
 void cp_handle_pending_signal();
+// Waits until fd is ready for events (POLLIN, POLLOUT) or timeoutMs have
+// passed (< 0: no limit; fd < 0: only the time). A termination signal that
+// comes meanwhile, or came before, ends the process from here. True when
+// fd is ready, false when the time ran out.
+bool cp_wait(int fd, short events, int timeoutMs);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "platform/codepage.h"
 #include "platform/fonts.h"
@@ -183,6 +184,22 @@ QWidget* dlg_build_button(const DialogItemTemplate& item, const BuildContext& co
   return button;
 }
 
+// ES_MARGIN: a border with a margin inside it, half a character wide, so
+// that the text keeps off the border; without it the field has no border.
+void entry_set_margin(QLineEdit* entry, ULONG style) {
+  bool margin = style & ES_MARGIN;
+  entry->setFrame(margin);
+  int pels = margin ? std::max(2, QFontMetrics(entry->font()).averageCharWidth() / 2) : 0;
+  entry->setTextMargins(pels, 0, pels, 0);
+}
+
+// The height that shows a whole line of the field's font inside its border.
+int entry_line_height(const QLineEdit* entry) {
+  int border = entry->hasFrame() ? entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, entry) : 0;
+  QMargins margins = entry->textMargins();
+  return QFontMetrics(entry->font()).height() + 2 * border + margins.top() + margins.bottom();
+}
+
 QWidget* dlg_build_entry(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
   auto* entry = new QLineEdit(context.dialogWidget);
   entry->setMaxLength(ENTRYFIELD_DEFAULT_LIMIT);  // unless EM_SETTEXTLIMIT says otherwise
@@ -259,6 +276,10 @@ void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context
   QRect geometry = dlg_qt_rect(pels, context.dialogWidget->height());
   if (qobject_cast<QLabel*>(widget) && (item.style & 0x000F) == SS_TEXT)
     geometry = dlg_fit_text(geometry, QFontMetrics(widget->font()).height(), context.dialogWidget->height());
+  if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+    entry_set_margin(entry, item.style);  // from its own font, once the presentation parameters are in
+    geometry = dlg_fit_text(geometry, entry_line_height(entry), context.dialogWidget->height());
+  }
   widget->setGeometry(geometry);
   widget->setVisible(item.style & WS_VISIBLE);
   widget->setEnabled(!(item.style & WS_DISABLED));
@@ -388,7 +409,7 @@ BOOL WinDismissDlg(HWND dialog, ULONG result) {
   WindowRecord* record = win_record(dialog);
   if (record == nullptr) return FALSE;
   mq_end_modal(dialog, result);
-  if (record->widget) record->widget->hide();
+  if (record->widget) wm_hide_now(record->widget);  // off the screen before the caller goes on (a beep)
   return TRUE;
 }
 

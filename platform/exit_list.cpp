@@ -4,12 +4,16 @@
 // signals SIGTERM, SIGINT and SIGHUP. A signal handler only writes the
 // signal's number to a self-pipe; the message loop watches the pipe
 // (cp_signal_pipe_fd) and calls cp_handle_pending_signal, which runs the
-// list and ends the process with 128 + the signal number.
+// list and ends the process with 128 + the signal number. Blocking calls
+// of the Control Program (a beep, a read) wait through cp_wait, which
+// watches the pipe too.
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -153,4 +157,23 @@ void cp_handle_pending_signal() {
   if (exitListRunning) return;  // the process is ending already
   exl_run(TC_KILLPROCESS);
   std::exit(128 + signalNumber);
+}
+
+bool cp_wait(int fd, short events, int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  pollfd watched[2] = {{fd, events, 0}, {signalPipe[0], POLLIN, 0}};
+  for (;;) {
+    int left = -1;
+    if (timeoutMs >= 0) {
+      auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      left = int(std::max<decltype(rest)>(rest, 0));
+    }
+    watched[0].revents = watched[1].revents = 0;
+    int ready = poll(watched, 2, left);
+    if (ready < 0 && errno != EINTR) return false;
+    if (watched[1].revents != 0) cp_handle_pending_signal();  // ends the process
+    if (watched[0].revents != 0) return true;
+    if (ready == 0 && left >= 0) return false;
+  }
 }

@@ -8,14 +8,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcutEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/codepage.h"
 #include "platform/resource_lookup.h"
@@ -168,8 +169,8 @@ HWND menu_add_window(HWND parent, HWND frame, WindowKind kind, ULONG id, QWidget
 
 // A command item: the choice reaches the program posted, never from
 // inside Qt's menu handling.
-QAction* menu_add_command(QWidget* menuWidget, HWND frame, const MenuItemTemplate& row) {
-  auto* action = new QAction(frame_mnemonic_text(row.text), menuWidget);
+QAction* menu_add_command(QWidget* menuWidget, HWND frame, const MenuItemTemplate& row, const QString& text) {
+  auto* action = new QAction(text, menuWidget);
   action->setData(int(row.id));
   menuWidget->addAction(action);
   USHORT id = row.id;
@@ -182,9 +183,11 @@ QAction* menu_add_command(QWidget* menuWidget, HWND frame, const MenuItemTemplat
 
 // A pull-down of the action bar: WM_INITMENU reaches the program before it
 // opens. Its handler may change items, but must not open a modal window.
-HWND menu_add_pulldown(HWND bar, HWND frame, QMenuBar* barWidget, const MenuItemTemplate& row) {
-  auto* pulldown = new QMenu(frame_mnemonic_text(row.text), barWidget);
+HWND menu_add_pulldown(HWND bar, HWND frame, QMenuBar* barWidget, const MenuItemTemplate& row,
+                       const QString& text) {
+  auto* pulldown = new QMenu(text, barWidget);
   barWidget->addMenu(pulldown);
+  actionbar_watch(barWidget, pulldown);
   pulldown->menuAction()->setData(int(row.id));
   HWND handle = menu_add_window(bar, frame, WindowKind::Menu, row.id, pulldown, false);
   USHORT id = row.id;
@@ -201,37 +204,29 @@ void menu_add_row(HWND menu, HWND subMenu, QAction* action, const MenuItemTempla
   win_data<MenuData>(menu)->items.push_back(item);
 }
 
-// Alt and a mnemonic letter that two items of the action bar share (File
-// and Finish) always choose the first of them, where Qt would alternate
-// between them from one press to the next.
-class FirstMnemonicWins : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* bar = qobject_cast<QMenuBar*>(watched);
-    if (bar == nullptr || event->type() != QEvent::Shortcut) return false;
-    auto* shortcut = static_cast<QShortcutEvent*>(event);
-    if (!shortcut->isAmbiguous()) return false;
-    for (QAction* action : bar->actions()) {
-      if (!action->isVisible() || !action->isEnabled()) continue;
-      if (QKeySequence::mnemonic(action->text()) != shortcut->key()) continue;
-      if (action->menu() != nullptr) bar->setActiveAction(action);
-      else action->trigger();
-      return true;
-    }
-    return false;
+// An item's Qt text. A mnemonic letter that an earlier item of the same
+// menu already has is not shown: Alt and that letter choose the earlier
+// item (File, not Finish), so only the letters that choose are underlined.
+QString menu_item_text(const MenuItemTemplate& row, std::vector<QKeySequence>& mnemonics) {
+  QString text = frame_mnemonic_text(row.text);
+  QKeySequence mnemonic = QKeySequence::mnemonic(text);
+  if (mnemonic.isEmpty()) return text;
+  if (std::find(mnemonics.begin(), mnemonics.end(), mnemonic) == mnemonics.end()) {
+    mnemonics.push_back(mnemonic);
+    return text;
   }
-};
+  QString plain = cp437_to_qstring(row.text ? row.text : "");
+  plain.remove(plain.indexOf(u'~'), 1);
+  return plain.replace(u'&', QStringLiteral("&&"));
+}
 
 // The action bar of a frame from its menu template.
 void menu_create(HWND frame, QMainWindow* frameWidget, const MenuTemplate& menu) {
-  QMenuBar* barWidget = frameWidget->menuBar();
-  barWidget->setNativeMenuBar(false);  // our window draws its own action bar
-  barWidget->installEventFilter(new FirstMnemonicWins(barWidget));
+  QMenuBar* barWidget = actionbar_create(frameWidget);
   HWND bar = menu_add_window(frame, frame, WindowKind::Menu, FID_MENU, barWidget, false);
   HWND pulldown = 0;
+  std::vector<QKeySequence> barMnemonics;
+  std::vector<QKeySequence> pulldownMnemonics;
   for (USHORT i = 0; i < menu.itemCount; ++i) {
     const MenuItemTemplate& row = menu.items[i];
     bool inPulldown = row.level > 0 && pulldown != 0;
@@ -240,12 +235,16 @@ void menu_create(HWND frame, QMainWindow* frameWidget, const MenuTemplate& menu)
     if (row.style & MIS_SEPARATOR) {
       menu_add_row(holder, 0, inPulldown ? static_cast<QMenu*>(holderWidget)->addSeparator()
                                          : barWidget->addSeparator(), row);
-    } else if (!inPulldown && (row.style & MIS_SUBMENU)) {
-      pulldown = menu_add_pulldown(bar, frame, barWidget, row);
+      continue;
+    }
+    QString text = menu_item_text(row, inPulldown ? pulldownMnemonics : barMnemonics);
+    if (!inPulldown && (row.style & MIS_SUBMENU)) {
+      pulldown = menu_add_pulldown(bar, frame, barWidget, row, text);
+      pulldownMnemonics.clear();
       menu_add_row(bar, pulldown, static_cast<QMenu*>(win_record(pulldown)->widget.data())->menuAction(), row);
     } else {
       if (!inPulldown) pulldown = 0;
-      menu_add_row(holder, 0, menu_add_command(holderWidget, frame, row), row);
+      menu_add_row(holder, 0, menu_add_command(holderWidget, frame, row, text), row);
     }
   }
 }
@@ -354,6 +353,7 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_HELP:
     case WM_CHAR:
     case WM_INITMENU:
+    case HM_QUERY_KEYS_HELP:  // the help manager asks the frame; the client answers
       if (client) return WinSendMsg(client, msg, mp1, mp2);
       break;
     case WM_SYSCOMMAND:

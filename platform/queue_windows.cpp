@@ -13,15 +13,13 @@
 #include <QSocketNotifier>
 #include <QWindow>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
 
 #include "platform/codepage.h"
 #include "platform/control_program_internal.h"
+#include "platform/display_start.h"
 #include "platform/fonts.h"
 #include "platform/resource_formats.h"
 #include "platform/testing.h"
@@ -76,9 +74,9 @@ QSize desktop_size() {
 }
 
 // A window's rectangle in its parent's Qt coordinates: top-levels with
-// their frame, children relative to their Qt parent.
-QRect qt_geometry(const QWidget* widget) {
-  return widget->isWindow() ? widget->frameGeometry() : widget->geometry();
+// the frame the window manager draws, children relative to their Qt parent.
+QRect qt_geometry(QWidget* widget) {
+  return widget->isWindow() ? widget->geometry().marginsAdded(wm_frame_extents(widget)) : widget->geometry();
 }
 
 int parent_height(const QWidget* widget) {
@@ -112,22 +110,21 @@ void mq_watch_signals() {
   QObject::connect(signalNotifier, &QSocketNotifier::activated, [] { cp_handle_pending_signal(); });
 }
 
-// Key strokes typed ahead for a window that a modal window has disabled
-// since are dropped: a disabled window takes no input, so a second space
-// bar during the wrong-answer beep cannot open a second answer dialog.
-bool mq_input_for_disabled_window(const QMSG& message) {
-  if (message.msg != WM_CHAR) return false;
-  const WindowRecord* top = win_record(win_top_level(message.hwnd));
-  return top != nullptr && top->widget && !top->widget->window()->isEnabled();
-}
-
+// Posted messages come first in first out, then key strokes in the order
+// typed, as PM takes its input queue only when nothing is posted: a command
+// that a key posted (Enter pressing a dialog's default button) so runs
+// before the keys typed after it. A key stroke is routed as it is taken, to
+// the focus window of that moment; one that no window takes is passed over.
 bool mq_take_queued(QMSG& message) {
-  while (!queue.messages.empty()) {
-    message = queue.messages.front();
-    queue.messages.pop_front();
-    if (!mq_input_for_disabled_window(message)) return true;
+  for (;;) {
+    auto next = std::find_if(queue.messages.begin(), queue.messages.end(),
+                             [](const QMSG& queued) { return queued.msg != MQ_KEY_INPUT; });
+    if (next == queue.messages.end()) next = queue.messages.begin();
+    if (next == queue.messages.end()) return false;
+    message = *next;
+    queue.messages.erase(next);
+    if (message.msg != MQ_KEY_INPUT || input_route(message, message)) return true;
   }
-  return false;
 }
 
 // One WM_PAINT for a shown window with an invalid region, however many
@@ -238,6 +235,7 @@ constexpr KeyMapping KEY_MAP[] = {
     {Qt::Key_Insert,     VK_INSERT,     0},
     {Qt::Key_Delete,     VK_DELETE,     0},
     {Qt::Key_F1,         VK_F1,         0},
+    {Qt::Key_F10,        VK_F10,        0},
 };
 
 const KeyMapping* key_by_qt(int qtKey) {
@@ -255,42 +253,23 @@ USHORT key_character(const QKeyEvent& event) {
   return code > 0 ? USHORT(code) : 0;
 }
 
-// Qt ends the process when its window system cannot be reached, so a start
-// with no display at all is refused here instead: the program then fails
-// to initialise as it would on any window system that is not there.
-bool qt_display_available() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0)
-    return true;  // offscreen, wayland ...: Qt's own business
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // ---- Anchor block and queue ------------------------------------------------
 
 HAB WinInitialize(ULONG) {
   if (pmtest::should_fail("WinInitialize")) return NULLHANDLE;
-  if (QApplication::instance() == nullptr && !qt_display_available()) {
-    std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
-                 program_invocation_short_name);
-    return NULLHANDLE;
-  }
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char* argv[] = {program_invocation_name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the process
-  }
+  if (QApplication::instance() == nullptr && !display_start_application()) return NULLHANDLE;
   qApp->setQuitOnLastWindowClosed(false);  // WM_QUIT ends the program, nothing else
   // The module's name titles message boxes that have no caption. Only the
   // application name is set: a display name would be added to every title.
   if (programModule.name != nullptr) QCoreApplication::setApplicationName(programModule.name);
+  // The module's first icon is the program's: windows without one of their
+  // own, the dialogs, show it in their title bars.
+  if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
   (void)&exitWatch;  // its destructor tells us when the process ends
   fonts_install_substitutions();
+  input_start();
   static bool focusWatched = false;
   if (!focusWatched) {
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
@@ -307,6 +286,7 @@ BOOL WinTerminate(HAB anchorBlock) {
   if (!initialized || anchorBlock != ANCHOR_BLOCK) return FALSE;
   win_destroy_all();
   queue = MessageQueue{};
+  input_forget();
   classes.clear();
   focusWindow = 0;
   initialized = false;
@@ -330,6 +310,7 @@ BOOL WinDestroyMsgQueue(HMQ messageQueue) {
   win_destroy_all();
   queue.exists = false;
   queue.messages.clear();
+  input_forget();
   return TRUE;
 }
 
@@ -395,10 +376,13 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   if (ownerWindow == win_record(modal)->widget) ownerWindow = nullptr;
   bool ownerWasEnabled = ownerWindow ? ownerWindow->isEnabled() : true;
   QPointer<QWidget> activeBefore = QApplication::activeWindow();
+  HWND focusBefore = WinQueryFocus(HWND_DESKTOP);
   if (ownerWindow) ownerWindow->setEnabled(false);
   bool testMode = pmtest::recording();
   bool endedAlready = win_record(modal)->dismissed;  // e.g. dismissed while it was being set up
   if (!endedAlready) mq_present(modal, ownerWindow);
+  QPointer<QWidget> modalWidget = win_record(modal)->widget;
+  wm_modal_begin(modalWidget);
   if (testMode && !endedAlready) {
     QCoreApplication::processEvents();  // the activation reaches Qt: keys go to the modal window
     if (!pmtest::run_modal_action(modal)) mq_escape(modal);
@@ -425,7 +409,8 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
     WinDispatchMsg(ANCHOR_BLOCK, &message);
   }
   ULONG result = (record != nullptr && record->dismissed) ? record->result : DID_ERROR;
-  if (record != nullptr && record->widget) record->widget->hide();
+  wm_modal_end(modalWidget);
+  if (record != nullptr && record->widget) wm_hide_now(record->widget);
   if (ownerWindow) ownerWindow->setEnabled(ownerWasEnabled);
   // The keyboard goes back to the window that had it: the owner, or an
   // outer modal window that still keeps the owner disabled.
@@ -433,6 +418,10 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
                       ? activeBefore.data()
                       : ownerWindow.data();
   if (back != nullptr && back->isEnabled()) back->activateWindow();
+  // And the focus to the window that had it, which disabling its frame took away.
+  if (WindowRecord* focus = win_record(focusBefore); focus != nullptr && focus->widget && back != nullptr &&
+                                                     focus->widget->window() == back && back->isEnabled())
+    WinSetFocus(HWND_DESKTOP, focusBefore);
   return result;
 }
 
@@ -590,7 +579,7 @@ BOOL WinQueryWindowPos(HWND window, PSWP position) {
     return TRUE;
   }
   if (!record->widget) return TRUE;  // a window without pixels of its own
-  const QWidget* widget = record->widget;
+  QWidget* widget = record->widget;
   QRect geometry = qt_geometry(widget);
   position->x = geometry.x();
   position->y = parent_height(widget) - (geometry.y() + geometry.height());
@@ -616,7 +605,14 @@ BOOL WinSetWindowPos(HWND window, HWND insertBehind, LONG x, LONG y, LONG cx, LO
     else widget->resize(inner);
     outer.setSize(QSize(cx, cy));
   }
-  if (flags & SWP_MOVE) widget->move(x, parent_height(widget) - y - outer.height());
+  if (flags & SWP_MOVE) {
+    QPoint topLeft(x, parent_height(widget) - y - outer.height());
+    // A top-level is placed by its client, inside the frame the window
+    // manager draws: Qt's move() counts that frame only once it knows it.
+    QPoint frameToClient = widget->geometry().topLeft() - outer.topLeft();
+    if (widget->isWindow()) widget->setGeometry(QRect(topLeft + frameToClient, widget->size()));
+    else widget->move(topLeft);
+  }
   if ((flags & SWP_ZORDER) && insertBehind == HWND_TOP) win_raise(widget);
   if ((flags & SWP_ZORDER) && insertBehind == HWND_BOTTOM) widget->lower();
   if (flags & SWP_MINIMIZE) widget->showMinimized();
@@ -691,6 +687,8 @@ BOOL WinSetFocus(HWND, HWND window) {
   return TRUE;
 }
 
+HWND win_last_focus() { return win_record(focusWindow) ? focusWindow : NULLHANDLE; }
+
 HWND WinQueryFocus(HWND) {
   if (qApp != nullptr)
     if (HWND window = win_enclosing(QApplication::focusWidget())) return window;
@@ -749,7 +747,9 @@ void mq_post_char(HWND window, const QKeyEvent& event) {
   ULONG scanCode = event.nativeScanCode() > 8 ? (event.nativeScanCode() - 8) & 0xFF : 0;
   if (scanCode != 0) flags |= KC_SCANCODE;
   ULONG first = ULONG(flags) | (1UL << 16) | (scanCode << 24);
-  mq_post(window, WM_CHAR, MPFROMLONG(first), MPFROM2SHORT(character, virtualKey));
+  if (!queue.exists) return;
+  QMSG message = mq_make(window, WM_CHAR, MPFROMLONG(first), MPFROM2SHORT(character, virtualKey));
+  if (!input_capture(message)) mq_post(window, WM_CHAR, message.mp1, message.mp2);
 }
 
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,

@@ -85,6 +85,33 @@ struct IconResource {
   USHORT imageCount;
 };
 
+// Help tables (resource type 18 on PM): one row per application window,
+// naming by window id the window's help subtable and its extended-help
+// panel. A help subtable (type 19) maps the ids of a window's items (menu
+// items, controls) to help panels.
+struct HelpTableEntry {
+  USHORT windowId;
+  USHORT subtableId;     // a HelpSubtable of the same module
+  USHORT extendedPanel;  // shown for the window itself
+};
+
+struct HelpTable {
+  ULONG id;
+  const HelpTableEntry* entries;
+  USHORT entryCount;
+};
+
+struct HelpSubtableEntry {
+  USHORT itemId;
+  USHORT panel;
+};
+
+struct HelpSubtable {
+  ULONG id;
+  const HelpSubtableEntry* entries;
+  USHORT entryCount;
+};
+
 struct ProgramModule {
   const char* name;  // the module's name, which the desktop shows as the application's
   const TextBundle* strings;
@@ -97,6 +124,10 @@ struct ProgramModule {
   USHORT dialogCount;
   const IconResource* icons;
   USHORT iconCount;
+  const HelpTable* helpTables;
+  USHORT helpTableCount;
+  const HelpSubtable* helpSubtables;
+  USHORT helpSubtableCount;
 };
 
 extern const ProgramModule programModule;

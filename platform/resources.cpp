@@ -1,7 +1,8 @@
 // Window services: a module's resources. Finds dialog and menu templates,
-// icons and the texts of the string and message tables by id, and copies
-// texts into the caller's buffer (WinLoadString, WinLoadMessage). Module
-// NULLHANDLE is the program's own, programModule; no other module exists.
+// icons, help tables and subtables, and the texts of the string and message
+// tables by id, and copies texts into the caller's buffer (WinLoadString,
+// WinLoadMessage). Module NULLHANDLE is the program's own, programModule; no
+// other module exists.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -48,7 +49,7 @@ LONG res_copy_text(const char* text, LONG bufferLength, PSZ buffer) {
 }
 
 LONG res_load_text(const char* call, const char* text, ULONG id, LONG bufferLength, PSZ buffer) {
-  if (pmtest::should_fail(call, std::to_string(id).c_str())) text = nullptr;
+  if (pmtest::active() && pmtest::should_fail(call, std::to_string(id).c_str())) text = nullptr;
   return res_copy_text(text, bufferLength, buffer);
 }
 
@@ -67,6 +68,16 @@ const MenuTemplate* res_find_menu(HMODULE module, ULONG id) {
 const IconResource* res_find_icon(HMODULE module, ULONG id) {
   const ProgramModule* m = res_module(module);
   return m ? res_find_by_id(m->icons, m->iconCount, id) : nullptr;
+}
+
+const HelpTable* res_find_help_table(HMODULE module, ULONG id) {
+  const ProgramModule* m = res_module(module);
+  return m ? res_find_by_id(m->helpTables, m->helpTableCount, id) : nullptr;
+}
+
+const HelpSubtable* res_find_help_subtable(HMODULE module, ULONG id) {
+  const ProgramModule* m = res_module(module);
+  return m ? res_find_by_id(m->helpSubtables, m->helpSubtableCount, id) : nullptr;
 }
 
 const char* res_find_string(HMODULE module, ULONG id) {

@@ -35,10 +35,20 @@ bool argument_matches(const Fault& fault, const char* argument) {
   return slash != std::string_view::npos && given.substr(slash + 1) == fault.argument;
 }
 
+void update_active() { seamActive = recordingOn || !faults.empty(); }
+
 }  // namespace
 
-void start_recording() { recordingOn = true; }
-void stop_recording() { recordingOn = false; }
+bool seamActive = false;
+
+void start_recording() {
+  recordingOn = true;
+  update_active();
+}
+void stop_recording() {
+  recordingOn = false;
+  update_active();
+}
 bool recording() { return recordingOn; }
 void record(const RecordedEffect& effect) { recorded.push_back(effect); }
 const std::vector<RecordedEffect>& effects() { return recorded; }
@@ -69,11 +79,16 @@ bool run_modal_action(HWND modal) {
 
 void fail_call(const char* call, const char* argument, int times, int after) {
   faults.push_back({call, argument ? argument : "", argument == nullptr, times, after});
+  update_active();
 }
 
-void clear_faults() { faults.clear(); }
+void clear_faults() {
+  faults.clear();
+  update_active();
+}
 
 bool should_fail(const char* call, const char* argument) {
+  if (!seamActive) return false;
   ++callCounts[call];
   for (auto& fault : faults) {
     if (fault.timesLeft == 0 || fault.call != call || !argument_matches(fault, argument)) continue;
@@ -99,6 +114,8 @@ void reset() {
   modalActions.clear();
   unexpectedModals = 0;
   faults.clear();
+  set_help_library_folders({});
+  update_active();
 }
 
 }  // namespace pmtest

@@ -59,14 +59,22 @@ bool run_modal_action(HWND modal);
 
 // ---- Input as a user gives it (testing_input.cpp) ------------------------
 // Key strokes go through Qt's input events to the window that has the
-// keyboard focus, and so arrive as WM_CHAR (key down, then key up).
+// keyboard focus, and so arrive as WM_CHAR (key down, then key up). Like
+// a user's keys they are queued as typed and routed when the loop takes
+// them: process_pending (or the modal loop) lets them arrive.
 void type_text(const char* cp437Text);
-void press_key(USHORT virtualKey);  // VK_ENTER, VK_ESC, VK_F1, VK_SPACE, VK_TAB ...
+// VK_ENTER, VK_ESC, VK_F1, VK_SPACE, VK_TAB ..., with KC_ALT, KC_SHIFT or
+// KC_CTRL in extraFlags for a key held with it.
+void press_key(USHORT virtualKey, USHORT extraFlags = 0);
 void press_char(USHORT cp437Char, USHORT extraFlags = 0);  // e.g. KC_SHIFT
 void release_char(USHORT cp437Char);  // a key release alone
 // Chooses a menu item of a frame's menu as the user would: opens its
 // submenu (WM_INITMENU first) and triggers the item.
 void choose_menu_item(HWND frame, USHORT id);
+// Opens a pull-down of a frame's action bar (WM_INITMENU first) and leaves
+// it open, with the keyboard, as a click on its title would; keys then go
+// to it until it closes.
+void open_menu(HWND frame, USHORT submenuId);
 // Clicks a push button, check box or other control of a dialog.
 void click_control(HWND dialog, ULONG id);
 // Answers the next message box with the button of that MBID_*.
@@ -122,20 +130,65 @@ void file_dialog_click(HWND dialog, FileDialogButton button);
 void answer_file_dialog(const char* name);
 void cancel_file_dialog();
 
+// ---- The help manager (testing_help.cpp) ---------------------------------
+// Where the help manager looks for a library named without a folder; none
+// (the default): beside the program, then in the installed data folder.
+void set_help_library_folders(std::vector<std::string> folders);
+const std::vector<std::string>& help_library_folders();
+// What the help window of the first help instance shows.
+struct HelpWindowView {
+  bool exists = false;       // the instance has made its window
+  bool shown = false;        // it is on the screen
+  std::string title;         // the window's title, UTF-8
+  USHORT page = 0;           // the panel read, 0 for the page on using help
+  std::string heading;       // the panel's title as shown
+  std::string text;          // the reading pane as the reader sees it, without markup
+  std::string sidePane;      // "contents" or "index"
+  std::vector<std::string> index;  // the index entries the filter leaves, in order
+  bool canGoBack = false;
+  bool canGoForward = false;
+};
+HelpWindowView help_window();
+// Clicks a button of the help window by its label: "Back", "Forward",
+// "Contents", "Index", "Keys help", "Using help".
+void press_help_button(const char* label);
+// A help library as the help manager reads it, with each panel's links
+// (their targets, as written) and its text as a reader sees it.
+struct HelpLibraryView {
+  std::string error;  // empty when it was read
+  struct Panel {
+    USHORT number = 0;
+    std::string title;
+    std::vector<std::string> links;
+    std::string text;
+  };
+  std::vector<Panel> panels;
+};
+HelpLibraryView read_help_library(const std::string& path);
+
 // ---- Failures on demand (testing.cpp) ------------------------------------
 // Makes the named call fail: "WinInitialize", "WinCreateMsgQueue",
 // "DosExitList", "WinRegisterClass", "WinCreateStdWindow", "WinDlgBox",
 // "WinFileDlg", "WinLoadString" (argument: the id in decimal), "DosOpen",
 // "DosRead", "DosWrite", "DosResetBuffer", "DosSetFileSize",
-// "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file name or path,
-// matched on its last component; the block size for DosAllocMem) ...
+// "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file
+// name or path, matched on its last component; the block size for
+// DosAllocMem), "WinCreateHelpInstance", "WinAssociateHelpInstance", and
+// the help instance's requests by message name ("HM_DISPLAY_HELP",
+// "HM_EXT_HELP", "HM_HELP_INDEX" ...) ...
 // A null argument fails every call of that name. times < 0: every time;
 // the first `after` matching calls succeed before the failures begin.
 void fail_call(const char* call, const char* argument = nullptr, int times = -1, int after = 0);
 void clear_faults();
 // Used by the platform: true when this call should fail now. Every call
-// that can be made to fail asks once, so asking also counts the call.
+// that can be made to fail asks once, so asking also counts the call while
+// the seam is active (recording, or a failure asked for); otherwise it
+// answers at once, so the shipped program pays nothing for the seam.
 bool should_fail(const char* call, const char* argument = nullptr);
+// True while the seam records or has a failure to make: a call whose
+// argument costs something to build asks this first.
+extern bool seamActive;
+inline bool active() { return seamActive; }
 // How many times the named call was made since the last reset.
 int call_count(const char* call);
 

@@ -15,9 +15,10 @@
 namespace pmtest {
 namespace {
 
-// Where the keyboard goes: Qt's focus widget, else the window last given
-// the focus, else the active window.
+// Where the keyboard goes: an open pull-down or other popup, else Qt's
+// focus widget, else the window last given the focus, else the active window.
 QWidget* key_target() {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
   if (QWidget* focus = QApplication::focusWidget()) return focus;
   if (WindowRecord* record = win_record(WinQueryFocus(HWND_DESKTOP)); record && record->widget) return record->widget;
   return QApplication::activeWindow();
@@ -58,14 +59,15 @@ void type_text(const char* cp437Text) {
     send_char(static_cast<unsigned char>(*c), 0, true, true);
 }
 
-void press_key(USHORT virtualKey) {
+void press_key(USHORT virtualKey, USHORT extraFlags) {
   int qtKey = 0;
   QString text;
   if (!mq_key_of_virtual_key(virtualKey, qtKey, text)) {
     std::fprintf(stderr, "press_key: no key for virtual key %u\n", unsigned(virtualKey));
     return;
   }
-  Qt::KeyboardModifiers modifiers = qtKey == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+  Qt::KeyboardModifiers modifiers = modifiers_of(extraFlags);
+  if (qtKey == Qt::Key_Enter) modifiers |= Qt::KeypadModifier;
   mq_send_key(key_target(), qtKey, text, modifiers, true, true);
 }
 
@@ -92,6 +94,13 @@ void choose_menu_item(HWND frame, USHORT id) {
     menu->hide();
     return;
   }
+}
+
+void open_menu(HWND frame, USHORT submenuId) {
+  WindowRecord* bar = win_record(WinWindowFromID(frame, FID_MENU));
+  QAction* title = bar != nullptr ? action_with_id(bar->widget, submenuId) : nullptr;
+  if (title == nullptr || title->menu() == nullptr) return;
+  title->menu()->popup(QPoint(0, 0));
 }
 
 void click_control(HWND dialog, ULONG id) {

@@ -65,6 +65,7 @@ constexpr USHORT VK_INSERT = 0x1A;
 constexpr USHORT VK_DELETE = 0x1B;
 constexpr USHORT VK_ENTER = 0x1E;
 constexpr USHORT VK_F1 = 0x20;
+constexpr USHORT VK_F10 = 0x29;
 
 // Window styles.
 constexpr ULONG WS_VISIBLE = 0x80000000;

@@ -5,6 +5,7 @@
 #pragma once
 #include <QIcon>
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -15,7 +16,11 @@
 #include "platform/os2.h"
 #include "platform/resource_formats.h"
 
+class QAction;
 class QKeyEvent;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
 
 enum class WindowKind {
   Desktop,
@@ -118,6 +123,26 @@ ULONG mq_run_modal(HWND modal, HWND owner);
 // input (a click), so it also wakes the loop, which may be waiting.
 void mq_end_modal(HWND modal, ULONG result);
 
+// The window WinSetFocus or Qt last gave the focus, 0 when none.
+HWND win_last_focus();
+
+// ---- Keyboard input (input_queue.cpp) ----------------------------------------
+// A key stroke queued as it came from Qt; mp1 names it. The loop routes it
+// when it takes it, so no procedure ever gets this message.
+constexpr ULONG MQ_KEY_INPUT = 0x0FF0;
+// Starts queuing the key strokes Qt hands to our windows.
+void input_start();
+// Hands a queued key stroke to the widget with the keyboard focus now;
+// true when it became a WM_CHAR, which is then the message taken.
+bool input_route(const QMSG& queued, QMSG& message);
+// Keeps the WM_CHAR of a key stroke being routed, to be taken at once;
+// false when no key stroke is being routed.
+bool input_capture(const QMSG& message);
+// Forgets the key strokes queued, with the queue.
+void input_forget();
+// Whether a key stroke Qt hands on now is the release of Alt pressed alone.
+bool input_alt_alone(const QKeyEvent& key);
+
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
                  bool press, bool release);
@@ -139,3 +164,28 @@ void frame_update_functions(HWND frame);
 QIcon frame_icon(const IconResource* icon);
 // A text with PM mnemonics ("~File") as a Qt text with mnemonics ("&File").
 QString frame_mnemonic_text(const char* cp437Text);
+
+// ---- The action bar by keyboard (action_bar.cpp) -----------------------------
+// Makes the frame's action bar, which F10, Alt alone and the arrow keys work.
+QMenuBar* actionbar_create(QMainWindow* frame);
+// The item of the bar that the keyboard or a pull-down is on, null when none.
+QAction* actionbar_highlighted(const QMenuBar* bar);
+// Lets the bar's keyboard follow one of its pull-downs.
+void actionbar_watch(QMenuBar* bar, QMenu* pulldown);
+// F10 and Alt alone (altAlone: key is the release of Alt pressed alone),
+// taken for the focus widget's window: true when they went to its action
+// bar instead.
+bool actionbar_take_key(const QWidget* target, const QKeyEvent& key, bool altAlone);
+
+// ---- The window manager's side of frames (window_manager.cpp) ------------------
+// The decoration the window manager draws around a top-level window: what
+// it says once the window is shown, before that what it says it will draw,
+// else what it drew around the last window of the kind (titled or not).
+QMargins wm_frame_extents(QWidget* top);
+// Hides a top-level window so that it is off the screen, and what it
+// covered repainted, when this returns.
+void wm_hide_now(QWidget* top);
+// A modal window runs from begin to end: activating its disabled owner, or
+// the program, activates it again, and brings it back if it was minimised.
+void wm_modal_begin(QWidget* modal);
+void wm_modal_end(QWidget* modal);

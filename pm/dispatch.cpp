@@ -5,6 +5,7 @@
 #include "core/practice_run.h"
 #include "platform/win_msgbox.h"
 #include "platform/win_queue.h"
+#include "pm/help.h"
 #include "pm/option_dialogs.h"
 #include "pm/product_info.h"
 #include "pm/profile_commands.h"
@@ -59,6 +60,9 @@ const Command COMMANDS[] = {
     {CMD_NUMBERS, [] { run_option_dialog(DLG_NUMBERS, numbers_dialog_proc); }},
     {CMD_DATE_TIME, [] { run_option_dialog(DLG_DATE_TIME, date_time_dialog_proc); }},
     {CMD_SIZE, [] { run_option_dialog(DLG_SIZE, size_dialog_proc); }},
+    {CMD_USING_HELP, show_using_help},
+    {CMD_GENERAL_HELP, show_general_help},
+    {CMD_HELP_INDEX, show_help_index},
     {CMD_PRODUCT_INFO, product_info},
 };
 

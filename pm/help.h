@@ -13,6 +13,13 @@ void destroy_help();
 // them while it is not. Other submenus are left alone.
 void update_help_menu(USHORT menuId, HWND menu);
 
+// The Help menu's commands: the help manager's page on using help, the
+// main window's extended help, and the help index. Each does nothing while
+// help is unavailable, and reports a request the help manager refuses.
+void show_using_help();
+void show_general_help();
+void show_help_index();
+
 // Shows a help panel by number; does nothing while help is unavailable.
 void show_help_panel(USHORT panel);
 // The WM_HELP handler of the program's dialogs: shows the dialog's own

@@ -20,6 +20,12 @@ constexpr POINTL PROMPT_AT = {0, 10};
 constexpr char WORD_FACE[] = "Tms Rmn";
 constexpr ULONG WORD_PLACEMENT = DT_CENTER | DT_VCENTER;
 
+// True from the space bar until the answer has been judged and its beep
+// has sounded: every paint meanwhile leaves the client blank, so that no
+// repaint the dialog's loop runs (a resize, a paint still pending from the
+// last answer) shows the word that is being spelt.
+bool answerBeingAsked = false;
+
 // Decipoints to pels: a decipoint is 1/720 inch, an inch 0.0254 metre.
 LONG decipoints_to_pels(SHORT decipoints, LONG pelsPerMetre) {
   return LONG(decipoints) * pelsPerMetre * 254 / 7200000;
@@ -58,13 +64,14 @@ void paint_word(HWND client) {
   RECTL update = {};
   HPS ps = WinBeginPaint(client, NULLHANDLE, &update);
   WinFillRect(ps, &update, SYSCLR_WINDOW);
-  if (practiceRun.currentWord[0] != '\0') draw_prompt_and_word(ps, client);
+  if (practiceRun.currentWord[0] != '\0' && !answerBeingAsked) draw_prompt_and_word(ps, client);
   WinEndPaint(ps);
 }
 
 void ask_for_answer(HWND client, MPARAM mp1, MPARAM mp2) {
   if (practiceRun.currentWord[0] == '\0' || !is_space_bar_press(SHORT1FROMMP(mp1), SHORT1FROMMP(mp2)))
     return;
+  answerBeingAsked = true;
   hide_word(client);
   ULONG result = WinDlgBox(HWND_DESKTOP, client, entry_dialog_proc, NULLHANDLE, DLG_ENTRY, nullptr);
   if (result == DID_ERROR) {
@@ -77,6 +84,7 @@ void ask_for_answer(HWND client, MPARAM mp1, MPARAM mp2) {
     DosBeep(WRONG_ANSWER_FREQUENCY, WRONG_ANSWER_DURATION);  // the window stays blank meanwhile
     record_answer(false);
   }
+  answerBeingAsked = false;
   WinInvalidateRect(client, nullptr, FALSE);
 }
 

@@ -6,6 +6,9 @@
 // Resources of the main window (menu and icon), and the help table.
 constexpr ULONG ID_MAIN_WINDOW = 1;
 constexpr ULONG ID_PROGRAM_ICON = 1;
+constexpr USHORT HELP_TABLE_ID = 1000;
+constexpr USHORT HELP_SUBTABLE_MAIN_WINDOW = 2000;  // the main window's menu items
+constexpr USHORT HELP_SUBTABLE_WINDOW_1001 = 3000;  // message boxes and the product information
 
 // Submenus of the action bar.
 constexpr USHORT MENU_FILE = 1000;
@@ -98,6 +101,21 @@ constexpr MessageId MSG_FILE_EXISTS = 16;
 constexpr MessageId MSG_FILE_INFO_ERROR = 19;
 constexpr MessageId MSG_NO_MEMORY = 20;
 constexpr MessageId MSG_READ_ERROR = 21;
+
+// Help panels named by the help table and its subtables.
+constexpr USHORT PANEL_MAIN_WINDOW = 2100;
+constexpr USHORT PANEL_FILE_MENU = 2210;
+constexpr USHORT PANEL_NEW = 2220;
+constexpr USHORT PANEL_OPEN = 2230;
+constexpr USHORT PANEL_SAVE = 2240;
+constexpr USHORT PANEL_SAVE_AS = 2250;
+constexpr USHORT PANEL_HELP_MENU = 2910;
+constexpr USHORT PANEL_HELP_INDEX = 2920;
+constexpr USHORT PANEL_GENERAL_HELP = 2930;
+constexpr USHORT PANEL_USING_HELP = 2940;
+constexpr USHORT PANEL_PRODUCT_INFO = 2970;
+constexpr USHORT PANEL_MESSAGES = 3100;
+constexpr USHORT PANEL_MESSAGE_OK = 3110;
 
 // Help panels named by the program's code.
 constexpr USHORT PANEL_KEYS_HELP = 2950;

@@ -14,4 +14,8 @@ const ProgramModule programModule = {
     .dialogCount = dialogTableCount,
     .icons = iconTable,
     .iconCount = iconTableCount,
+    .helpTables = helpTables,
+    .helpTableCount = helpTableCount,
+    .helpSubtables = helpSubtables,
+    .helpSubtableCount = helpSubtableCount,
 };

@@ -13,3 +13,7 @@ extern const DialogTemplate dialogTable[];
 extern const USHORT dialogTableCount;
 extern const IconResource iconTable[];
 extern const USHORT iconTableCount;
+extern const HelpTable helpTables[];
+extern const USHORT helpTableCount;
+extern const HelpSubtable helpSubtables[];
+extern const USHORT helpSubtableCount;

@@ -53,11 +53,15 @@ TEST(Menu, ProductInformationFromTheHelpMenuLeavesTheRunAsItWas) {
       << run.text();
 }
 
-// Help is not available, so opening the Help submenu disables its three
-// help items; Product information stays enabled, and other submenus are
-// left alone.
+// Without its help library help is not available, so opening the Help
+// submenu disables its three help items; Product information stays
+// enabled, and other submenus are left alone.
 TEST(Menu, HelpItemsAreDisabledOnceTheHelpMenuOpensWithoutHelp) {
   Program program;
+  program.beforeStart = [] {
+    pmtest::set_help_library_folders({"."});  // the program's folder holds no library
+    pmtest::answer_message_box(MBID_OK);       // "Failed to load help manager."
+  };
   program.script = [](Session& s) {
     for (USHORT id : {CMD_HELP_INDEX, CMD_GENERAL_HELP, CMD_USING_HELP, CMD_PRODUCT_INFO}) s.item_state(id);
     s.choose(CMD_NEW);  // opens File only
@@ -73,6 +77,24 @@ TEST(Menu, HelpItemsAreDisabledOnceTheHelpMenuOpensWithoutHelp) {
                    "item 9100 enabled",
                    "item 9400 disabled", "item 9200 disabled", "item 9100 disabled", "item 9600 enabled",
                    "item 1100 enabled"}))
+      << run.text();
+}
+
+// By keyboard alone: F10 highlights File, Right moves over Options and
+// Start to Finish, which Enter chooses.
+TEST(Menu, F10AndTheArrowKeysReachFinish) {
+  Program program;
+  program.script = [](Session& s) {
+    s.choose(CMD_START);
+    s.ok_next_box();
+    for (USHORT key : {VK_F10, VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_NEWLINE}) s.press_key(key);
+    s.look();
+  };
+  Outcome run = run_program(program);
+  EXPECT_EQ(run.lines({"box", "screen"}),
+            (Lines{"box owner=client style=0x0030 id=0 caption=Student Stats text=Words correct: 0"
+                   "\\nWords incorrect: 0\\nWords per minute: 0",
+                   "screen blank"}))
       << run.text();
 }
 

@@ -71,6 +71,72 @@ TEST(Practice, WrongAnswerBeepsBeforeTheSameWordIsShownAgain) {
       << run.text();
 }
 
+// The word must be spelt from memory: whatever repaints the main window
+// while the answer dialog is up leaves it blank, and the word comes back
+// once the dialog has ended.
+TEST(Practice, TheWordStaysHiddenWhileTheAnswerDialogIsUp) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> meanwhile;
+  };
+  const Case cases[] = {
+      {"resized", [](Session& s) { s.resize(700, 500); }},
+      {"maximised", [](Session& s) { WinSetWindowPos(s.frame(), NULLHANDLE, 0, 0, 0, 0, SWP_MAXIMIZE); }},
+      {"invalidated", [](Session& s) { WinInvalidateRect(s.client(), nullptr, FALSE); }},
+  };
+  for (const Case& c : cases) {
+    Outcome run = run_program(scripted([&c](Session& s) {
+      s.choose(CMD_START);
+      s.answer_next_after(c.meanwhile, "dog");
+      s.press_space();
+      s.look();
+    }));
+    EXPECT_EQ(run.lines({"answering", "beep", "screen"}),
+              (Lines{"answering over screen blank", "beep 500 500", "screen picture 1"}))
+        << c.name << "\n" << run.text();
+  }
+}
+
+// A fast child types ahead: the space, the word, Enter and the next space
+// in one burst, before the program has taken any of it. The letters reach
+// the answer dialog, and the second space opens the dialog once more after
+// the first answer has been judged (and after its beep), over a blank
+// window, though the word that comes back is still to be painted.
+TEST(Practice, KeysTypedAheadReachTheAnswerDialogInTheOrderTyped) {
+  struct Case {
+    const char* name;
+    std::string burst;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"right", " " + WORDS[0] + "\n ", {"dialog 3113", "dialog 3113", "screen blank", "box correct 2 incorrect 0"}},
+      {"wrong", " dog\n ", {"dialog 3113", "beep 500 500", "dialog 3113", "screen blank", "box correct 1 incorrect 1"}},
+  };
+  for (const Case& c : cases) {
+    Outcome run = run_program(scripted([&c](Session& s) {
+      s.choose(CMD_START);
+      s.next_dialog([](Session&) {});  // answered by the keys typed ahead
+      s.next_dialog([](Session& d) {
+        d.settle();
+        d.look();
+        d.press_key(VK_ESC);
+      });
+      s.type_burst(c.burst.c_str());
+      s.ok_next_box();
+      s.choose(CMD_FINISH);
+    }));
+    Lines seen = run.lines({"dialog 3113", "beep", "screen", "box"});
+    if (!seen.empty()) {
+      std::string& box = seen.back();
+      auto correct = box.find("Words correct: ");
+      auto incorrect = box.find("Words incorrect: ");
+      if (correct != std::string::npos && incorrect != std::string::npos)
+        box = "box correct " + box.substr(correct + 15, 1) + " incorrect " + box.substr(incorrect + 17, 1);
+    }
+    EXPECT_EQ(seen, c.expected) << c.name << "\n" << run.text();
+  }
+}
+
 TEST(Practice, AnAnswerMustMatchExactly) {
   struct Case {
     const char* name;

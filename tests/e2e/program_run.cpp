@@ -187,7 +187,11 @@ void answer_product_info(HWND dialog) {
   add_line("functions" + window_functions(dialog));
   add_line(std::string("main window ") + (shellState.frameWindow != 0 ? "exists" : "none"));
   if (child.program->drive) start_driver();
+  if (child.program->inProductInfo) child.program->inProductInfo(child.session, dialog);
   pmtest::press_key(VK_ENTER);
+  // Keys wait while anything is posted, so the script is posted only once
+  // the dialog has taken its Enter.
+  pmtest::process_pending();
   if (child.program->drive) WinPostMsg(child.driverClient, WM_RUN_SCRIPT, MPVOID, MPVOID);
 }
 
@@ -266,6 +270,11 @@ void Session::choose(USHORT command) {
   pmtest::process_pending();
 }
 
+void Session::open_menu(USHORT submenu) {
+  pmtest::open_menu(frame(), submenu);
+  pmtest::process_pending();
+}
+
 void Session::press_space(USHORT extraFlags) {
   pmtest::press_char(' ', extraFlags);
   pmtest::process_pending();
@@ -276,8 +285,8 @@ void Session::release_space() {
   pmtest::process_pending();
 }
 
-void Session::press_key(USHORT virtualKey) {
-  pmtest::press_key(virtualKey);
+void Session::press_key(USHORT virtualKey, USHORT extraFlags) {
+  pmtest::press_key(virtualKey, extraFlags);
   pmtest::process_pending();
 }
 
@@ -294,6 +303,34 @@ void Session::answer_next(const std::string& text) {
     pmtest::press_key(VK_ENTER);
   });
 }
+
+void Session::answer_next_after(std::function<void(Session&)> meanwhile, const std::string& text) {
+  pmtest::when_modal([this, meanwhile, text](HWND dialog) {
+    note_modal(dialog);
+    meanwhile(*this);
+    pmtest::process_pending();
+    add_line("answering over screen " + screen_of(client()));
+    pmtest::type_text(text.c_str());
+    pmtest::press_key(VK_ENTER);
+  });
+}
+
+void Session::next_dialog(std::function<void(Session&)> action) {
+  pmtest::when_modal([this, action](HWND dialog) {
+    note_modal(dialog);
+    action(*this);
+  });
+}
+
+void Session::type_burst(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '\n') pmtest::press_key(VK_NEWLINE);
+    else pmtest::press_char(static_cast<unsigned char>(*c));
+  }
+  pmtest::process_pending();
+}
+
+void Session::settle() { pmtest::process_pending(); }
 
 void Session::escape_next() {
   pmtest::when_modal([](HWND dialog) {
@@ -312,7 +349,6 @@ void Session::act_in_next(std::function<void(HWND modal)> action) {
     action(modal);
   });
 }
-
 
 namespace {
 
@@ -352,6 +388,13 @@ void Session::note_file(const std::string& name) {
 }
 
 std::string Session::folder() const { return std::filesystem::current_path().string(); }
+
+void Session::help() {
+  pmtest::HelpWindowView view = pmtest::help_window();
+  if (!view.exists) return add_line("help none");
+  if (!view.shown) return add_line("help hidden");
+  add_line("help " + std::to_string(view.page) + " " + view.heading + (view.sidePane == "index" ? " index" : ""));
+}
 
 void Session::look() { add_line("screen " + screen_of(client())); }
 

@@ -36,13 +36,15 @@ class Session {
   void note(const std::string& line);
   // Chooses an item of the main window's menu.
   void choose(USHORT command);
+  // Opens a pull-down of the main window's action bar and leaves it open.
+  void open_menu(USHORT submenu);
   // Presses and releases the space bar, with extra KC_* flags such as KC_SHIFT.
   void press_space(USHORT extraFlags = 0);
   // A release of the space bar alone.
   void release_space();
   // Presses a key that is no character (VK_*), or types characters, into
   // whatever has the keyboard focus.
-  void press_key(USHORT virtualKey);
+  void press_key(USHORT virtualKey, USHORT extraFlags = 0);
   void type(const char* text);
   // For the next answer dialog: notes it and what the main window shows
   // meanwhile ("answering over screen blank"), then types the text and
@@ -50,6 +52,19 @@ class Session {
   void answer_next(const std::string& text);
   // For the next answer dialog: notes it, then presses Esc.
   void escape_next();
+  // For the next answer dialog: does what meanwhile asks (resizing the main
+  // window, say), lets the dialog's loop handle everything that caused,
+  // notes what the main window then shows ("answering over screen blank"),
+  // and answers with the text and Enter.
+  void answer_next_after(std::function<void(Session&)> meanwhile, const std::string& text);
+  // For the next dialog: notes it, then runs the action, which may do
+  // nothing and leave the dialog to the keys typed ahead.
+  void next_dialog(std::function<void(Session&)> action);
+  // Types the text in one burst, "\n" pressing Enter, before the program
+  // takes any of it.
+  void type_burst(const char* text);
+  // Lets the program handle what is queued and due to be painted.
+  void settle();
   // For the next message box: notes nothing (the box is in the transcript
   // once it closes) and presses OK, or the button of that MBID_*.
   void ok_next_box();
@@ -82,6 +97,11 @@ class Session {
   // word=x0,y0,x1,y1 prompt=x0,y0,x1,y1" (ink boxes, corners inclusive; the
   // prompt is the ink of the bottom 40 rows, the word the ink above them).
   void measure();
+  // Notes what the help window shows: "help none" before it exists, "help
+  // hidden", or "help 2100 Tavrolt" (the panel and its title as shown; 0 and
+  // "Using help" for the page on using help), with " index" when the
+  // index pane is on top.
+  void help();
   // Resizes the main window as the window manager would.
   void resize(LONG width, LONG height);
   // Moves the pinned clock on.
@@ -100,6 +120,8 @@ struct Program {
   std::function<void()> beforeStart;
   std::function<void(Session&)> script;  // once the main window is up and idle
   bool answerProductInfo = true;         // Enter in the start-up dialog
+  // In the start-up dialog, before its Enter: keys that the test presses there.
+  std::function<void(Session&, HWND dialog)> inProductInfo;
   bool drive = true;  // run the script and close; false when start-up is to fail
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "platform/os2.h"
 #include "platform/testing.h"
 #include "program_run.h"
@@ -108,6 +110,23 @@ TEST(StartUp, EveryFailureBeforeTheLoopEndsWithCodeOne) {
     EXPECT_EQ(run.lines({"dialog", "alarm", "box", "beep", "program_main", "after exit"}), c.expected)
         << c.name << "\n" << run.text();
   }
+}
+
+// A display that cannot be reached fails like no window system at all.
+TEST(StartUp, UnreachableDisplayBeepsAndEndsWithCodeOne) {
+  Program program;
+  program.drive = false;
+  program.answerProductInfo = false;
+  program.beforeStart = [] {
+    unsetenv("QT_QPA_PLATFORM");
+    setenv("DISPLAY", ":999", 1);
+  };
+  Outcome run = run_program(program);
+  EXPECT_EQ(run.signal, 0) << run.text();
+  EXPECT_EQ(run.exitCode, 1) << run.text();
+  EXPECT_EQ(run.lines({"dialog", "box", "beep", "program_main"}),
+            (Lines{"beep 60 100", "program_main returned 1"}))
+      << run.text();
 }
 
 }  // namespace

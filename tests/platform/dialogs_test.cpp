@@ -2,11 +2,15 @@
 // WinDefDlgProc (a hidden default button too), the help button, the first
 // focus, check boxes, entry fields and their texts, and the owner that is
 // disabled while the dialog is not.
+#include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
 #include <cstring>
 #include <string>
 
 #include "platform/fonts.h"
+#include "platform/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {
@@ -161,6 +165,7 @@ TEST_F(DialogTest, SpaceTogglesTheFocusedCheckBox) {
   ULONG checked = 0;
   run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
     pmtest::press_char(' ');  // the first tab stop is the first check box
+    pmtest::process_pending();  // keys are routed when the loop takes them
     checked = LONGFROMMR(WinSendDlgItemMsg(dialog, TEST_CHECK_FIRST, BM_QUERYCHECK, MPVOID, MPVOID));
     WinDismissDlg(dialog, DID_OK);
   });
@@ -186,6 +191,7 @@ TEST_P(EntryFieldTest, TypedTextIsReadBackCutToLimitAndBuffer) {
   run_dialog(TEST_DIALOG_ENTRY, [&](HWND dialog) {
     if (c.limit > 0) WinSendDlgItemMsg(dialog, TEST_ENTRY_FIELD, EM_SETTEXTLIMIT, MPFROMSHORT(c.limit), MPVOID);
     pmtest::type_text(c.typed);
+    pmtest::process_pending();
     char buffer[100];
     length = WinQueryDlgItemText(dialog, TEST_ENTRY_FIELD, c.bufferLength, buffer);
     read = buffer;
@@ -193,6 +199,36 @@ TEST_P(EntryFieldTest, TypedTextIsReadBackCutToLimitAndBuffer) {
   });
   EXPECT_EQ(read, c.read);
   EXPECT_EQ(length, std::strlen(c.read));
+}
+
+// The answer field: 14 dialog units high with a 16-point font of its own.
+// Whatever the dialog font (and so the dialog unit), a whole line of its
+// font fits inside its border and margin, descenders too, and ES_MARGIN
+// keeps the text off the border.
+TEST_F(DialogTest, AnEntryFieldShowsAWholeLineInsideItsMargin) {
+  const QFont before = QApplication::font();
+  for (int points : {6, 9, 14}) {
+    QFont dialogFont = before;
+    dialogFont.setPointSize(points);
+    QApplication::setFont(dialogFont);
+    int height = 0, needed = 0, leftMargin = 0;
+    bool framed = false;
+    run_dialog(TEST_DIALOG_ENTRY, [&](HWND dialog) {
+      auto* entry = qobject_cast<QLineEdit*>(win_record(WinWindowFromID(dialog, TEST_ENTRY_FIELD))->widget.data());
+      ASSERT_NE(entry, nullptr);
+      int border = entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, entry);
+      height = entry->height() - 2 * border;  // inside the border
+      needed = QFontMetrics(entry->font()).height();
+      leftMargin = entry->textMargins().left();
+      framed = entry->hasFrame();
+      WinDismissDlg(dialog, DID_OK);
+    });
+    EXPECT_GE(height, needed) << points << " points: a line of the field's font is cut";
+    EXPECT_GT(leftMargin, 0) << points << " points";
+    EXPECT_TRUE(framed) << points << " points";
+    WinDestroyWindow(frame);
+  }
+  QApplication::setFont(before);
 }
 
 const char FORTY[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";

@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "platform/control_program_internal.h"
 #include "platform/dos_api.h"
@@ -134,6 +135,25 @@ void end_by_signal(int signalNumber) {
   watch_signal_pipe();
 }
 
+// A signal from another thread while the main thread is inside a call
+// that blocks: the call is ended, not waited out.
+void end_by_signal_during(int signalNumber, const std::function<void()>& blockingCall) {
+  register_a();
+  std::thread([signalNumber] {
+    usleep(100000);
+    kill(getpid(), signalNumber);
+  }).detach();
+  blockingCall();
+  say("call returned\n");
+}
+
+// A read that waits for data that never comes.
+void wait_on_silent_pipe() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  cp_wait(fds[0], POLLIN, -1);
+}
+
 struct EndingCase {
   const char* name;
   std::function<void()> body;
@@ -150,6 +170,14 @@ const EndingCase endingCases[] = {
     {"SigTerm", [] { end_by_signal(SIGTERM); }, 128 + SIGTERM, "signal noted\na 3\n"},
     {"SigInt", [] { end_by_signal(SIGINT); }, 128 + SIGINT, "signal noted\na 3\n"},
     {"SigHup", [] { end_by_signal(SIGHUP); }, 128 + SIGHUP, "signal noted\na 3\n"},
+    // Blocking calls: a long tone (played, or waited out with no sound
+    // device) and a read that waits; the timed wait ends at its time.
+    {"SigTermDuringBeep", [] { end_by_signal_during(SIGTERM, [] { DosBeep(440, 20000); }); },
+     128 + SIGTERM, "a 3\n"},
+    {"SigIntDuringBlockingRead", [] { end_by_signal_during(SIGINT, wait_on_silent_pipe); },
+     128 + SIGINT, "a 3\n"},
+    {"TimedWaitEndsAtItsTime", [] { register_a(); say(cp_wait(-1, 0, 20) ? "ready\n" : "timed out\n"); std::exit(0); },
+     0, "timed out\na 0\n"},
     {"NoProcedureRegistered", [] { std::exit(4); }, 4, ""},
 };
 

@@ -142,10 +142,87 @@ TEST_F(FrameTest, ActionBarCommandActsAtOnceWithoutAPulldown) {
   EXPECT_EQ(USHORT(seen[0].mp1), TEST_CMD_START);
 }
 
+// Only the letters that Alt chooses are underlined: Finish shares F with
+// File, which comes first and so has it.
 TEST_F(FrameTest, MenuTextsShowTildesAsMnemonics) {
   HWND frame = make_main_window();
   EXPECT_EQ(menu_action(frame, TEST_MENU_FILE)->text().toStdString(), "&File");
+  EXPECT_EQ(menu_action(frame, TEST_CMD_FINISH)->text().toStdString(), "Finish");
   EXPECT_EQ(menu_action(frame, TEST_CMD_HELP_INDEX)->text().toStdString(), "Help &index");
+}
+
+// The action bar by keyboard alone, on the test menu: File, Start, Finish,
+// Help. Each key is pressed where the keyboard is (the client, the bar or
+// an open pull-down) and handled before the next.
+struct ActionBarCase {
+  const char* name;
+  std::vector<USHORT> keys;
+  std::vector<std::pair<ULONG, USHORT>> expected;  // WM_INITMENU and WM_COMMAND with their ids
+};
+
+void PrintTo(const ActionBarCase& c, std::ostream* out) { *out << c.name; }
+
+class ActionBarTest : public WindowTest, public ::testing::WithParamInterface<ActionBarCase> {};
+
+TEST_P(ActionBarTest, KeysMoveOverTheBarAndChoose) {
+  const ActionBarCase& c = GetParam();
+  make_main_window();
+  for (USHORT key : c.keys) {
+    pmtest::press_key(key);
+    pmtest::process_pending();
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  pmtest::process_pending();
+  std::vector<std::pair<ULONG, USHORT>> seen;
+  for (const LoggedMessage& m : logged({WM_INITMENU, WM_COMMAND})) seen.emplace_back(m.msg, USHORT(m.mp1));
+  EXPECT_EQ(seen, c.expected);
+}
+
+constexpr ULONG INIT = WM_INITMENU;
+constexpr ULONG COMMAND = WM_COMMAND;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ActionBarTest,
+    ::testing::Values(
+        ActionBarCase{"F10RightRightEnterChoosesFinish", {VK_F10, VK_RIGHT, VK_RIGHT, VK_NEWLINE},
+                      {{COMMAND, TEST_CMD_FINISH}}},
+        ActionBarCase{"LeftWrapsFromFirstToLast", {VK_F10, VK_LEFT, VK_LEFT, VK_NEWLINE}, {{COMMAND, TEST_CMD_FINISH}}},
+        ActionBarCase{"RightWrapsFromLastToFirst", {VK_F10, VK_LEFT, VK_RIGHT, VK_RIGHT, VK_NEWLINE},
+                      {{COMMAND, TEST_CMD_START}}},
+        ActionBarCase{"AltAloneEntersToo", {VK_ALT, VK_RIGHT, VK_NEWLINE}, {{COMMAND, TEST_CMD_START}}},
+        ActionBarCase{"EnterOpensAPulldownOnItsFirstItem", {VK_F10, VK_NEWLINE, VK_NEWLINE},
+                      {{INIT, TEST_MENU_FILE}, {COMMAND, TEST_CMD_NEW}}},
+        ActionBarCase{"DownOpensAPulldown", {VK_F10, VK_DOWN, VK_DOWN, VK_NEWLINE},
+                      {{INIT, TEST_MENU_FILE}, {COMMAND, TEST_CMD_OPEN}}},
+        ActionBarCase{"RightFromAPulldownReachesACommand", {VK_F10, VK_DOWN, VK_RIGHT, VK_NEWLINE},
+                      {{INIT, TEST_MENU_FILE}, {COMMAND, TEST_CMD_START}}},
+        ActionBarCase{"EscInAPulldownGoesBackToTheBar", {VK_F10, VK_DOWN, VK_ESC, VK_RIGHT, VK_NEWLINE},
+                      {{INIT, TEST_MENU_FILE}, {COMMAND, TEST_CMD_START}}},
+        ActionBarCase{"EscLeavesTheBar", {VK_F10, VK_RIGHT, VK_ESC, VK_NEWLINE}, {}},
+        ActionBarCase{"F10AgainLeavesTheBar", {VK_F10, VK_RIGHT, VK_F10, VK_NEWLINE}, {}},
+        ActionBarCase{"AltAgainLeavesTheBar", {VK_ALT, VK_RIGHT, VK_ALT, VK_NEWLINE}, {}}),
+    [](const ::testing::TestParamInfo<ActionBarCase>& info) { return std::string(info.param.name); });
+
+// Once the bar is left, however it is left, the keyboard is the client's again.
+TEST_F(FrameTest, LeavingTheActionBarGivesTheKeyboardBackToTheClient) {
+  const std::vector<std::vector<USHORT>> ways = {
+      {VK_F10, VK_RIGHT, VK_ESC},       // Esc on the bar
+      {VK_F10, VK_F10},                 // F10 again
+      {VK_F10, VK_RIGHT, VK_NEWLINE},   // a command chosen on the bar
+      {VK_F10, VK_NEWLINE, VK_NEWLINE}, // an item chosen in a pull-down
+  };
+  make_main_window();
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    for (USHORT key : ways[way]) {
+      pmtest::press_key(key);
+      pmtest::process_pending();
+    }
+    log().clear();
+    pmtest::type_text("a");
+    pmtest::process_pending();
+    ASSERT_FALSE(logged({WM_CHAR}).empty()) << "way " << way;
+    EXPECT_EQ(logged({WM_CHAR})[0].window, client) << "way " << way;
+  }
 }
 
 // File and Finish share the letter F: Alt+F chooses File every time, where

@@ -159,6 +159,7 @@ TEST_F(MessageBoxes, EnterPressesTheDefaultAndEscCancels) {
     bool stayed = false;
     pmtest::when_modal([&](HWND box) {
       pmtest::press_key(c.key);
+      pmtest::process_pending();  // keys are routed when the loop takes them
       stayed = !win_record(box)->dismissed;
       if (stayed) mb_button(box, MBID_NO) ? mb_button(box, MBID_NO)->click() : mb_button(box, MBID_IGNORE)->click();
     });

@@ -115,18 +115,44 @@ TEST_F(QueueTest, PostedMessagesAreDispatchedDuringANestedModalLoop) {
   EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
 }
 
-// Keys typed ahead for a window that a modal window then disables never
-// reach it: a second space bar must not open a second answer dialog.
-TEST_F(QueueTest, KeysTypedAheadForAWindowThatAModalWindowDisablesAreDropped) {
+// What each answer dialog ended with: its result and its entry field's text.
+std::vector<std::pair<ULONG, std::string>> answers;
+
+MRESULT answer_dialog_proc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_COMMAND) return WinDefDlgProc(dialog, msg, mp1, mp2);
+  char text[40] = {};
+  WinQueryDlgItemText(dialog, TEST_ENTRY_FIELD, sizeof text, text);
+  answers.emplace_back(SHORT1FROMMP(mp1), text);
+  WinDismissDlg(dialog, SHORT1FROMMP(mp1));
+  return nullptr;
+}
+
+// Keys are routed when they are taken from the queue, to the focus window
+// of that moment. Typed in one burst, all still queued for the main window:
+// the space opens a dialog, the letters and Enter after it reach the
+// dialog's entry field, and the second space, typed after Enter, opens the
+// dialog once more, after the first has ended.
+TEST_F(QueueTest, KeysTypedAheadOfADialogReachItInTheOrderTyped) {
   HWND frame = make_main_window();
-  pmtest::press_char(' ');  // queued for the client, not taken yet
-  pmtest::when_modal([](HWND dialog) {
-    pmtest::process_pending();
-    WinDismissDlg(dialog, 1);
-  });
-  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, frame, dismiss_on_command, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr), 1u);
+  answers.clear();
+  handler() = [frame](HWND, ULONG msg, MPARAM mp1, MPARAM mp2, MRESULT& out) {
+    if (msg != WM_CHAR || (SHORT1FROMMP(mp1) & KC_KEYUP) || SHORT1FROMMP(mp2) != ' ') return false;
+    WinDlgBox(HWND_DESKTOP, frame, answer_dialog_proc, NULLHANDLE, TEST_DIALOG_ENTRY, nullptr);
+    out = nullptr;
+    return true;
+  };
+  pmtest::when_modal([](HWND) {});                          // the keys already queued answer it
+  pmtest::when_modal([](HWND) { pmtest::press_key(VK_ESC); });
+  pmtest::type_text(" cat");
+  pmtest::press_key(VK_ENTER);
+  pmtest::type_text(" ");
   pmtest::process_pending();
-  EXPECT_TRUE(logged({WM_CHAR}).empty());
+  EXPECT_EQ(answers, (std::vector<std::pair<ULONG, std::string>>{{DID_OK, "cat"}, {DID_CANCEL, ""}}));
+  std::string pressedAtClient;
+  for (const LoggedMessage& m : logged({WM_CHAR}))
+    if (!(USHORT(m.mp1) & KC_KEYUP)) pressedAtClient += char(USHORT(m.mp2));
+  EXPECT_EQ(pressedAtClient, "  ");
+  EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
 }
 
 TEST_F(QueueTest, QuitInsideAModalLoopEndsItAndTheOuterLoop) {

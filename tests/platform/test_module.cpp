@@ -54,7 +54,8 @@ const MenuTemplate testMenus[] = {
 const DialogItemTemplate testEntryControls[] = {
     // class, text, style, id, x, y, cx, cy, pres params
     {WC_STATIC, "Now spell it.", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, 256, 47, 37, 88, 13, {{PP_FONTNAMESIZE, "16.Tms Rmn", 0}}},
-    {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MARGIN | ES_AUTOSCROLL, TEST_ENTRY_FIELD, 10, 21, 133, 14, {}},
+    {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MARGIN | ES_AUTOSCROLL, TEST_ENTRY_FIELD, 10, 21, 133, 14,
+     {{PP_FONTNAMESIZE, "16.Tms Rmn", 0}}},
     {WC_BUTTON, "OK", WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 59, 3, 40, 3, {}},
 };
 
@@ -90,6 +91,34 @@ const IconResource testIcons[] = {
     {TEST_ICON_MAIN, testMainIconImages, rows(testMainIconImages)},
 };
 
+const HelpTableEntry testHelpTableRows[] = {
+    // window id, subtable, extended-help panel
+    {USHORT(TEST_MENU_FRAME), TEST_HELP_SUBTABLE_FRAME, TEST_PANEL_FRAME},
+    {TEST_BOX_ID, TEST_HELP_SUBTABLE_BOX, TEST_PANEL_BOX},
+};
+
+const HelpTable testHelpTables[] = {
+    // id, rows, row count
+    {TEST_HELP_TABLE, testHelpTableRows, rows(testHelpTableRows)},
+};
+
+const HelpSubtableEntry testFrameHelpItems[] = {
+    // item id, panel
+    {TEST_MENU_FILE, TEST_PANEL_FILE_MENU},
+    {TEST_CMD_NEW, TEST_PANEL_NEW},
+};
+
+const HelpSubtableEntry testBoxHelpItems[] = {
+    // item id, panel
+    {USHORT(MBID_OK), TEST_PANEL_BOX_OK},
+};
+
+const HelpSubtable testHelpSubtables[] = {
+    // id, rows, row count
+    {TEST_HELP_SUBTABLE_FRAME, testFrameHelpItems, rows(testFrameHelpItems)},
+    {TEST_HELP_SUBTABLE_BOX, testBoxHelpItems, rows(testBoxHelpItems)},
+};
+
 }  // namespace
 
 const ProgramModule programModule = {
@@ -104,4 +133,8 @@ const ProgramModule programModule = {
     .dialogCount = rows(testDialogs),
     .icons = testIcons,
     .iconCount = rows(testIcons),
+    .helpTables = testHelpTables,
+    .helpTableCount = rows(testHelpTables),
+    .helpSubtables = testHelpSubtables,
+    .helpSubtableCount = rows(testHelpSubtables),
 };

@@ -36,3 +36,16 @@ constexpr USHORT TEST_CHECK_FIRST = 11;
 constexpr USHORT TEST_CHECK_SECOND = 12;
 constexpr USHORT TEST_HELP_BUTTON = 3;
 constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
+
+// The help manager: a help table with rows for the test frame (menu
+// TEST_MENU_FRAME, so window id 2) and for window 1001 (message boxes).
+constexpr USHORT TEST_HELP_TABLE = 50;
+constexpr USHORT TEST_HELP_SUBTABLE_FRAME = 51;
+constexpr USHORT TEST_HELP_SUBTABLE_BOX = 52;
+constexpr USHORT TEST_HELP_TABLE_NONE = 59;      // no such table
+constexpr USHORT TEST_PANEL_FRAME = 200;         // the frame's extended help
+constexpr USHORT TEST_PANEL_FILE_MENU = 210;
+constexpr USHORT TEST_PANEL_NEW = 220;
+constexpr USHORT TEST_PANEL_BOX = 310;           // a message box's extended help
+constexpr USHORT TEST_PANEL_BOX_OK = 311;
+constexpr USHORT TEST_BOX_ID = 1001;

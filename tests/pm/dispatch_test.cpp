@@ -15,7 +15,7 @@ namespace {
 
 TEST(Dispatch, IdsWithoutAnActionDoNothing) {
   pmtests::use_main_window();
-  const USHORT ids[] = {0, 1, MENU_FILE, MENU_OPTIONS, MENU_HELP, CMD_HELP_INDEX, 3008, 9601, 0xFFFF};
+  const USHORT ids[] = {0, 1, MENU_FILE, MENU_OPTIONS, MENU_HELP, 3008, 9601, 0xFFFF};
   for (USHORT id : ids) {
     std::strcpy(practiceRun.currentWord, "cat");
     practiceRun.correctCount = 2;

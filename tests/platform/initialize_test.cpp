@@ -1,0 +1,70 @@
+// What the window system shows and says as it starts: nothing on stderr
+// when the desktop's runtime folder is not named, and the program's icon
+// in the title bar of a dialog that has no owner.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "platform/resource_lookup.h"
+#include "platform/window_internal.h"
+#include "tests/platform/window_fixture.h"
+
+namespace {
+
+std::string read_all(int fd) {
+  std::string out;
+  char buffer[1024];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, std::size_t(got));
+  return out;
+}
+
+TEST(Initialize, StartsQuietlyWithoutARuntimeFolder) {
+  if (QCoreApplication::instance() != nullptr) GTEST_SKIP() << "Qt already runs in this process";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    dup2(fds[1], STDERR_FILENO);
+    unsetenv("XDG_RUNTIME_DIR");
+    pmtest::start_recording();
+    pmtest::when_modal([](HWND dialog) { WinDismissDlg(dialog, DID_OK); });
+    HAB anchorBlock = WinInitialize(0);
+    if (anchorBlock == NULLHANDLE || WinCreateMsgQueue(anchorBlock, 0) == NULLHANDLE) _exit(2);
+    WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string said = read_all(fds[0]);
+  close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(said, "");
+}
+
+using IconTest = WindowTest;
+
+QImage icon_image(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// The product information is shown before the main window exists: its
+// title bar shows the program's icon all the same.
+TEST_F(IconTest, ADialogWithoutOwnerShowsTheProgramsIcon) {
+  QImage shown;
+  pmtest::when_modal([&](HWND dialog) {
+    shown = icon_image(win_record(dialog)->widget->windowIcon());
+    WinDismissDlg(dialog, DID_OK);
+  });
+  WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown, icon_image(frame_icon(res_find_icon(NULLHANDLE, TEST_ICON_MAIN))));
+}
+
+}  // namespace
