@@ -1,6 +1,7 @@
-// The 23 word categories: their ids (also the ids of the check boxes that
-// enable them) and the constant table, in the order Start lists them, that
-// says where each category's words come from.
+// The 23 word categories: their ids (CAT_*, in resources/ids.h, since they
+// are also the ids of the check boxes that enable them) and the constant
+// table, in the order Start lists them, that says where each category's
+// words come from.
 #pragma once
 #include "platform/os2_types.h"
 #include "resources/ids.h"  // the category ids CAT_*, which are also check-box ids

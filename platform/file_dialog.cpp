@@ -10,16 +10,16 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTreeView>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <cstdio>
 #include <cstring>
 
@@ -182,10 +182,11 @@ HWND fdlg_create(HWND parent, HWND owner, PFILEDLG record) {
   return dialog;
 }
 
-// The chosen file's full path from the name field: absolute, or in the
-// folder shown; "~" is the home folder. Empty when no name was typed.
+// The chosen file's full path from the name field, the name as typed:
+// absolute, or in the folder shown; "~" is the home folder. Empty when no
+// name was typed.
 QString fdlg_chosen_path(const FileDialogParts& parts) {
-  QString typed = parts.name ? parts.name->text().trimmed() : QString();
+  QString typed = parts.name ? parts.name->text() : QString();
   if (typed.isEmpty()) return {};
   if (typed == u'~' || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, QDir::homePath());
   return QDir::cleanPath(parts.widget->directory().absoluteFilePath(typed));
@@ -220,7 +221,10 @@ void fdlg_ok(HWND dialog, FileDialogData& data) {
     return;
   }
   const QByteArray bytes = QFile::encodeName(path);
-  if (bytes.size() >= qsizetype(CCHMAXPATH)) return fdlg_refuse_long_path(dialog, bytes.size());
+  if (bytes.size() >= qsizetype(CCHMAXPATH)) {
+    fdlg_refuse_long_path(dialog, bytes.size());
+    return;
+  }
   std::memcpy(data.record->szFullFile, bytes.constData(), std::size_t(bytes.size()) + 1);
   data.record->ulFQFCount = 1;
   fdlg_remember_folder(QFileInfo(path).absolutePath());

@@ -120,7 +120,8 @@ struct FileDialogView {
 // Reads the view; the listing waits until the folder has been read.
 FileDialogView file_dialog_view(HWND dialog);
 // Types into the file name field, replacing what it held, key by key as a
-// user types (name: the file system's bytes).
+// user types (name: the file system's bytes); the keys have reached the
+// field when it returns.
 void file_dialog_type(HWND dialog, const char* name);
 enum class FileDialogButton { Ok, Cancel, Help };
 // Clicks one of the file dialog's buttons.

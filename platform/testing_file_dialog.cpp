@@ -80,6 +80,7 @@ void file_dialog_type(HWND dialog, const char* name) {
     const QString text(character);
     mq_send_key(parts.name, Qt::Key_unknown, text, Qt::NoModifier, true, true);
   }
+  process_pending();  // the keys wait in the input queue until taken
 }
 
 void file_dialog_click(HWND dialog, FileDialogButton button) {

@@ -20,10 +20,13 @@ inline std::vector<std::string> words_of(const WordList& list) {
   return std::vector<std::string>(list.entries, list.entries + list.count);
 }
 
-// Presses Tab until the control with this id has the keyboard focus.
+// Presses Tab until the control with this id has the keyboard focus; each
+// key is taken from the input queue before the focus is looked at.
 inline void tab_to(HWND dialog, ULONG id) {
-  for (int i = 0; i < 40 && WinQueryWindowUShort(pmtest::focus_window(), QWS_ID) != id; ++i)
+  for (int i = 0; i < 40 && WinQueryWindowUShort(pmtest::focus_window(), QWS_ID) != id; ++i) {
     pmtest::press_key(VK_TAB);
+    pmtest::process_pending();
+  }
   ASSERT_EQ(WinWindowFromID(dialog, id), pmtest::focus_window()) << "no Tab reached control " << id;
 }
 
