@@ -25,7 +25,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file_dialog_internal.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "platform/window_internal.h"
 

@@ -17,7 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/fonts.h"
 #include "platform/graphics_internal.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "platform/window_internal.h"
 

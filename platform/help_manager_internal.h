@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/help_library.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/resource_formats.h"
 
 class HelpWindow;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/resource_formats.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 
 // Starts the window system the first time; it then stays up.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "tests/core/message_box_support.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/word_store.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "tests/core/message_box_support.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"

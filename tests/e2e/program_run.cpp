@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "core/clock.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "pm/program.h"
 #include "pm/shell_state.h"

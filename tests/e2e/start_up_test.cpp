@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"

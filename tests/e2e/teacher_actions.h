@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/word_lists.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/message_box_internal.h"
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "platform/window_internal.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/resource_formats.h"
 
 namespace {

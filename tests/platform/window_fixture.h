@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 #include "platform/testing.h"
 #include "tests/platform/test_module.h"
 
