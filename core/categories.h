@@ -3,7 +3,7 @@
 // table, in the order Start lists them, that says where each category's
 // words come from.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 #include "resources/ids.h"  // the category ids CAT_*, which are also check-box ids
 
 using CategoryId = USHORT;

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/dos_api.h"
+#include "platform/api/dos_api.h"
 
 namespace fs = std::filesystem;
 

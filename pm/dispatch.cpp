@@ -3,8 +3,8 @@
 
 #include "core/practice_options.h"
 #include "core/practice_run.h"
-#include "platform/win_msgbox.h"
-#include "platform/win_queue.h"
+#include "platform/api/win_msgbox.h"
+#include "platform/api/win_queue.h"
 #include "pm/help.h"
 #include "pm/option_dialogs.h"
 #include "pm/product_info.h"

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "core/practice_options.h"
-#include "platform/win_dialog.h"
-#include "platform/win_queue.h"
+#include "platform/api/win_dialog.h"
+#include "platform/api/win_queue.h"
 #include "pm/center_dialog.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"

@@ -2,7 +2,7 @@
 // each shows the flags of its categories as check boxes, OK stores the
 // boxes back into the flags, Esc leaves every flag as it was.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 MRESULT size_dialog_proc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT canada_dialog_proc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);

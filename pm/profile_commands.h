@@ -3,7 +3,7 @@
 // the current file, Save as to a file the teacher chooses. The title bar
 // names the current profile (update_title).
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 void new_profile();
 void open_profile();

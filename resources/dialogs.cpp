@@ -1,10 +1,10 @@
 // The program's dialog templates: the answer-entry dialog, the product
 // information and the five option dialogs. Positions and sizes in dialog
 // units, origin at the bottom left; texts in code page 437.
-#include "platform/gpi.h"
-#include "platform/win_dialog.h"
-#include "platform/win_frame.h"
-#include "platform/win_queue.h"
+#include "platform/api/gpi.h"
+#include "platform/api/win_dialog.h"
+#include "platform/api/win_frame.h"
+#include "platform/api/win_queue.h"
 #include "resources/ids.h"
 #include "resources/tables.h"
 

@@ -1,7 +1,7 @@
 // The ids of the program's resources and commands, shared by the resource
 // tables, the front end and the practice core.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Resources of the main window (menu and icon), and the help table.
 constexpr ULONG ID_MAIN_WINDOW = 1;

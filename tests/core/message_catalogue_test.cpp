@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/core/message_box_support.h"
 
 namespace {

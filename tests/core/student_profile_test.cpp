@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/student_profile.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "core/word_store.h"
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/core/message_box_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 

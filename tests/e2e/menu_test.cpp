@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 

@@ -14,7 +14,7 @@
 
 #include "core/clock.h"
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/program.h"
 #include "pm/shell_state.h"
 

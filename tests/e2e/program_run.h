@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 namespace e2e {
 

@@ -10,7 +10,7 @@
 
 #include "core/word_lists.h"
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/student_profile.h"
-#include "platform/dos_api.h"
+#include "platform/api/dos_api.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/qt/codepage.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_api.h"
-#include "platform/testing.h"
+#include "platform/api/dos_api.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/fonts.h"
-#include "platform/window_internal.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

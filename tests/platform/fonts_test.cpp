@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 #include "platform/api/os2.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

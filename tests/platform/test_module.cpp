@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "platform/api/os2.h"
-#include "platform/resource_formats.h"
+#include "platform/api/resource_formats.h"
 
 namespace {
 

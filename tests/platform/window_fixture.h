@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/api/os2.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/platform/test_module.h"
 
 struct LoggedMessage {

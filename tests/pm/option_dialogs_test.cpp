@@ -4,7 +4,7 @@
 
 #include "core/practice_options.h"
 #include "help_stand_in.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/option_dialogs.h"
 #include "pm/shell_state.h"
 #include "pm_test_support.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "help_stand_in.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/profile_commands.h"
 #include "pm/update_title.h"
 #include "pm_test_support.h"

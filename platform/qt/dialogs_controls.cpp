@@ -1,0 +1,453 @@
+// Window services on Qt: modal dialogs built from templates (WinDlgBox,
+// WinDismissDlg, WinDefDlgProc) and their controls: static text and icon,
+// push buttons, check boxes and entry fields, reached through
+// WinSendDlgItemMsg, WinQueryDlgItemText and WinSetDlgItemText.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "platform/qt/codepage.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/resource_lookup.h"
+#include "platform/testing/testing.h"
+#include "platform/qt/window_internal.h"
+
+namespace {
+
+constexpr int ICON_PELS = 32;  // a static icon shows the system icon size, whatever its template says
+constexpr ULONG TEXT_HORIZONTAL = DT_CENTER | DT_RIGHT;
+constexpr ULONG TEXT_VERTICAL = DT_VCENTER | DT_BOTTOM;
+
+// ---- Dialog units ----------------------------------------------------------
+
+struct DialogUnits {
+  int charWidth;   // average character width of the dialog font, pels
+  int charHeight;  // height of the dialog font, pels
+};
+
+DialogUnits dlg_units() {
+  QFontMetrics metrics(dialog_font());
+  return {std::max(1, metrics.averageCharWidth()), std::max(1, metrics.height())};
+}
+
+// A rectangle in pels, origin bottom left of the parent.
+struct PelRect {
+  int x, y, cx, cy;
+};
+
+// The one place where dialog units become pels: x is a quarter of the
+// average character width, y an eighth of the character height.
+PelRect dlg_to_pels(const DialogUnits& units, const DialogItemTemplate& item) {
+  int left = item.x * units.charWidth / 4;
+  int bottom = item.y * units.charHeight / 8;
+  int right = (item.x + item.cx) * units.charWidth / 4;
+  int top = (item.y + item.cy) * units.charHeight / 8;
+  return {left, bottom, right - left, top - bottom};
+}
+
+// Our y upward from the parent's bottom, as Qt's y downward from its top.
+QRect dlg_qt_rect(const PelRect& rect, int parentHeight) {
+  return QRect(rect.x, parentHeight - (rect.y + rect.cy), rect.cx, rect.cy);
+}
+
+// ---- Controls --------------------------------------------------------------
+
+struct BuildContext {
+  HMODULE module;
+  HWND dialog;
+  QWidget* dialogWidget;
+};
+
+bool is_push_button(const WindowRecord* record) {
+  return record != nullptr && record->kind == WindowKind::Button &&
+         (record->style & BS_PRIMARYSTYLES) == BS_PUSHBUTTON;
+}
+
+// A push button's press: WM_HELP for a help button, else WM_COMMAND, posted
+// to the dialog that owns it.
+void dlg_press(HWND button) {
+  WindowRecord* record = win_record(button);
+  if (record == nullptr) return;
+  ULONG msg = (record->style & BS_HELP) ? WM_HELP : WM_COMMAND;
+  mq_post(record->owner, msg, MPFROMSHORT(record->id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+}
+
+void label_show_text(WindowRecord& record) {
+  if (auto* label = qobject_cast<QLabel*>(record.widget.data())) label->setText(cp437_to_qstring(record.text.c_str()));
+}
+
+void button_show_text(WindowRecord& record) {
+  if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data()))
+    button->setText(frame_mnemonic_text(record.text.c_str()));
+}
+
+void entry_show_text(WindowRecord& record) {
+  if (auto* entry = qobject_cast<QLineEdit*>(record.widget.data())) entry->setText(cp437_to_qstring(record.text.c_str()));
+}
+
+void entry_read_text(WindowRecord& record) {
+  if (auto* entry = qobject_cast<QLineEdit*>(record.widget.data())) record.text = qstring_to_cp437(entry->text());
+}
+
+MRESULT button_proc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  auto* button = qobject_cast<QAbstractButton*>(win_record(window)->widget.data());
+  if (button == nullptr) return WinDefWindowProc(window, msg, mp1, mp2);
+  switch (msg) {
+    case BM_SETCHECK: {  // any non-zero state shows checked
+      bool before = button->isChecked();
+      button->setChecked(SHORT1FROMMP(mp1) != 0);
+      return MRFROMSHORT(before ? 1 : 0);
+    }
+    case BM_QUERYCHECK:
+      return MRFROMSHORT(button->isChecked() ? 1 : 0);
+    case BM_CLICK:
+      button->click();
+      return nullptr;
+    default:
+      return WinDefWindowProc(window, msg, mp1, mp2);
+  }
+}
+
+MRESULT entry_proc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  auto* entry = qobject_cast<QLineEdit*>(win_record(window)->widget.data());
+  if (entry != nullptr && msg == EM_SETTEXTLIMIT) {
+    entry->setMaxLength(std::max<int>(0, SHORT1FROMMP(mp1)));
+    return MRFROMLONG(TRUE);
+  }
+  return WinDefWindowProc(window, msg, mp1, mp2);
+}
+
+Qt::Alignment text_alignment(ULONG style) {
+  Qt::Alignment horizontal = (style & TEXT_HORIZONTAL) == DT_CENTER ? Qt::AlignHCenter
+                             : (style & TEXT_HORIZONTAL) == DT_RIGHT ? Qt::AlignRight
+                                                                      : Qt::AlignLeft;
+  Qt::Alignment vertical = (style & TEXT_VERTICAL) == DT_VCENTER ? Qt::AlignVCenter
+                           : (style & TEXT_VERTICAL) == DT_BOTTOM ? Qt::AlignBottom
+                                                                  : Qt::AlignTop;
+  return horizontal | vertical;
+}
+
+// An icon static names its icon as the byte 0xFF and the 16-bit id.
+ULONG icon_id_of(const char* text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+  if (bytes == nullptr || bytes[0] != 0xFF || bytes[1] == 0) return 0;
+  return ULONG(bytes[1]) | (ULONG(bytes[2]) << 8);
+}
+
+QWidget* dlg_build_static(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
+  ULONG kind = item.style & 0x000F;
+  if (kind == SS_GROUPBOX) {
+    auto* box = new QGroupBox(cp437_to_qstring(item.text ? item.text : ""), context.dialogWidget);
+    return box;
+  }
+  auto* label = new QLabel(context.dialogWidget);
+  if (kind == SS_ICON) {
+    QIcon icon = frame_icon(res_find_icon(context.module, icon_id_of(item.text)));
+    label->setPixmap(icon.pixmap(ICON_PELS, ICON_PELS));
+    return label;
+  }
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(text_alignment(item.style));
+  label->setWordWrap(item.style & DT_WORDBREAK);
+  record.showText = label_show_text;
+  return label;
+}
+
+QWidget* dlg_build_button(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
+  ULONG primary = item.style & BS_PRIMARYSTYLES;
+  QAbstractButton* button = nullptr;
+  if (primary == BS_CHECKBOX || primary == BS_AUTOCHECKBOX) {
+    button = new QCheckBox(context.dialogWidget);
+  } else if (primary == BS_RADIOBUTTON || primary == BS_AUTORADIOBUTTON) {
+    button = new QRadioButton(context.dialogWidget);
+  } else {
+    auto* push = new QPushButton(context.dialogWidget);
+    push->setAutoDefault(false);  // Enter is the dialog's to handle, also for a hidden default button
+    push->setDefault(item.style & BS_DEFAULT);
+    button = push;
+  }
+  bool tabStop = item.style & WS_TABSTOP;
+  bool pointerFocus = !(item.style & BS_NOPOINTERFOCUS);
+  button->setFocusPolicy(tabStop ? (pointerFocus ? Qt::StrongFocus : Qt::TabFocus)
+                                 : (pointerFocus ? Qt::ClickFocus : Qt::NoFocus));
+  record.procedure = button_proc;
+  record.showText = button_show_text;
+  return button;
+}
+
+// ES_MARGIN: a border with a margin inside it, half a character wide, so
+// that the text keeps off the border; without it the field has no border.
+void entry_set_margin(QLineEdit* entry, ULONG style) {
+  bool margin = style & ES_MARGIN;
+  entry->setFrame(margin);
+  int pels = margin ? std::max(2, QFontMetrics(entry->font()).averageCharWidth() / 2) : 0;
+  entry->setTextMargins(pels, 0, pels, 0);
+}
+
+// The height that shows a whole line of the field's font inside its border.
+int entry_line_height(const QLineEdit* entry) {
+  int border = entry->hasFrame() ? entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, entry) : 0;
+  QMargins margins = entry->textMargins();
+  return QFontMetrics(entry->font()).height() + 2 * border + margins.top() + margins.bottom();
+}
+
+QWidget* dlg_build_entry(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
+  auto* entry = new QLineEdit(context.dialogWidget);
+  entry->setMaxLength(ENTRYFIELD_DEFAULT_LIMIT);  // unless EM_SETTEXTLIMIT says otherwise
+  entry->setReadOnly(item.style & ES_READONLY);
+  Qt::Alignment horizontal = (item.style & ES_CENTER) ? Qt::AlignHCenter
+                             : (item.style & ES_RIGHT) ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
+  entry->setAlignment(horizontal | Qt::AlignVCenter);
+  entry->setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+  record.procedure = entry_proc;
+  record.showText = entry_show_text;
+  record.readText = entry_read_text;
+  return entry;
+}
+
+struct ControlClass {
+  ULONG windowClass;
+  WindowKind kind;
+  QWidget* (*build)(const DialogItemTemplate&, const BuildContext&, WindowRecord&);
+};
+constexpr ControlClass CONTROL_CLASSES[] = {
+    // class          kind                    builder
+    {WC_STATIC,       WindowKind::Static,     dlg_build_static},
+    {WC_BUTTON,       WindowKind::Button,     dlg_build_button},
+    {WC_ENTRYFIELD,   WindowKind::EntryField, dlg_build_entry},
+};
+
+void dlg_apply_pres_params(QWidget* widget, const DialogItemTemplate& item) {
+  for (const PresParamTemplate& param : item.presParams) {
+    if (param.id == PP_FONTNAMESIZE && param.text != nullptr) {
+      widget->setFont(font_from_name_size(param.text));
+    } else if (param.id == PP_FOREGROUNDCOLOR) {
+      QPalette palette = widget->palette();
+      for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(QRgb(param.rgb)));
+      widget->setPalette(palette);
+    } else if (param.id == PP_BACKGROUNDCOLOR) {
+      QPalette palette = widget->palette();
+      palette.setColor(QPalette::Window, QColor(QRgb(param.rgb)));
+      widget->setPalette(palette);
+      widget->setAutoFillBackground(true);
+    }
+  }
+}
+
+// A text taller than its box (our fonts are larger than the ones the
+// templates were drawn for) grows about its middle, inside the dialog, so
+// that no line is cut.
+QRect dlg_fit_text(QRect box, int textHeight, int dialogHeight) {
+  int grow = textHeight - box.height();
+  if (grow <= 0) return box;
+  box.adjust(0, -grow / 2, 0, grow - grow / 2);
+  if (box.bottom() >= dialogHeight) box.translate(0, dialogHeight - 1 - box.bottom());
+  if (box.top() < 0) box.moveTop(0);
+  return box;
+}
+
+void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context, const DialogUnits& units) {
+  const ControlClass* controlClass = nullptr;
+  for (const ControlClass& entry : CONTROL_CLASSES)
+    if (entry.windowClass == item.windowClass) controlClass = &entry;
+  auto record = std::make_unique<WindowRecord>();
+  record->kind = controlClass ? controlClass->kind : WindowKind::Other;
+  record->parent = context.dialog;
+  record->owner = context.dialog;
+  record->id = item.id;
+  record->style = item.style;
+  record->text = item.text ? item.text : "";
+  QWidget* widget = controlClass ? controlClass->build(item, context, *record) : new QWidget(context.dialogWidget);
+  record->widget = widget;
+  dlg_apply_pres_params(widget, item);
+  PelRect pels = dlg_to_pels(units, item);
+  if (record->kind == WindowKind::Static && (item.style & 0x000F) == SS_ICON) pels.cx = pels.cy = ICON_PELS;
+  QRect geometry = dlg_qt_rect(pels, context.dialogWidget->height());
+  if (qobject_cast<QLabel*>(widget) && (item.style & 0x000F) == SS_TEXT)
+    geometry = dlg_fit_text(geometry, QFontMetrics(widget->font()).height(), context.dialogWidget->height());
+  if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+    entry_set_margin(entry, item.style);  // from its own font, once the presentation parameters are in
+    geometry = dlg_fit_text(geometry, entry_line_height(entry), context.dialogWidget->height());
+  }
+  widget->setGeometry(geometry);
+  widget->setVisible(item.style & WS_VISIBLE);
+  widget->setEnabled(!(item.style & WS_DISABLED));
+  WindowRecord* added = record.get();
+  HWND handle = win_add(std::move(record));
+  if (added->showText) added->showText(*added);
+  if (auto* push = qobject_cast<QPushButton*>(widget))
+    QObject::connect(push, &QPushButton::clicked, [handle] { dlg_press(handle); });
+}
+
+// The window that gets the focus when WM_INITDLG leaves it to us: the
+// named focus item, else the first visible, enabled WS_TABSTOP control.
+HWND dlg_first_focus(HWND dialog, const DialogTemplate& dialogTemplate) {
+  if (dialogTemplate.focusItem != 0)
+    if (HWND named = WinWindowFromID(dialog, dialogTemplate.focusItem)) return named;
+  for (HWND child : win_children(dialog)) {
+    const WindowRecord* record = win_record(child);
+    if ((record->style & WS_TABSTOP) && (record->style & WS_VISIBLE) && !(record->style & WS_DISABLED)) return child;
+  }
+  return dialog;
+}
+
+// A dialog's top-level widget: keys its controls leave go to the dialog as
+// WM_CHAR; the window manager's close request becomes WM_CLOSE.
+class DialogWidget : public QFrame {
+ public:
+  HWND handle = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { mq_post_char(handle, *event); }
+  void keyReleaseEvent(QKeyEvent* event) override { mq_post_char(handle, *event); }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (win_record(handle) != nullptr) mq_post(handle, WM_CLOSE, MPVOID, MPVOID);
+  }
+};
+
+// Builds the dialog hidden, with its controls, and sends WM_INITDLG.
+HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
+                PVOID createParams) {
+  DialogUnits units = dlg_units();
+  const DialogItemTemplate& frame = dialogTemplate.frame;
+  // No Qt parent: disabling the owner must not disable the dialog.
+  auto* widget = new DialogWidget;
+  widget->setFont(dialog_font());
+  PelRect pels = dlg_to_pels(units, frame);
+  SWP desktop;
+  WinQueryWindowPos(HWND_DESKTOP, &desktop);  // a dialog's position is on the desktop
+  QRect geometry = dlg_qt_rect(pels, desktop.cy);
+  widget->resize(geometry.size());
+  widget->move(geometry.topLeft());
+  if (!(dialogTemplate.frameFlags & FCF_TITLEBAR)) widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  auto record = std::make_unique<WindowRecord>();
+  record->kind = WindowKind::Frame;
+  record->dialog = true;
+  record->parent = parent ? parent : HWND_DESKTOP;
+  record->owner = owner;
+  record->id = frame.id ? frame.id : dialogTemplate.id;
+  record->style = frame.style;
+  record->procedure = procedure ? procedure : WinDefDlgProc;
+  record->frameFlags = dialogTemplate.frameFlags;
+  record->widget = widget;
+  HWND dialog = win_add(std::move(record));
+  widget->handle = dialog;
+
+  frame_add_controls(dialog, dialogTemplate.frameFlags);
+  WinSetWindowText(dialog, frame.text ? frame.text : "");
+  BuildContext context{module, dialog, widget};
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i) dlg_add_control(dialogTemplate.controls[i], context, units);
+  frame_update_functions(dialog);
+
+  HWND focus = dlg_first_focus(dialog, dialogTemplate);
+  if (WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(focus), MPFROMP(createParams)) == nullptr && win_record(focus))
+    WinSetFocus(HWND_DESKTOP, focus);
+  return dialog;
+}
+
+// Enter: the push button with the focus, else the dialog's default button,
+// hidden or not.
+void dlg_enter(HWND dialog) {
+  HWND focus = WinQueryFocus(HWND_DESKTOP);
+  const WindowRecord* focused = win_record(focus);
+  if (is_push_button(focused) && focused->parent == dialog) return dlg_press(focus);
+  for (HWND child : win_children(dialog)) {
+    const WindowRecord* record = win_record(child);
+    if (is_push_button(record) && (record->style & BS_DEFAULT)) return dlg_press(child);
+  }
+}
+
+bool dlg_key(HWND dialog, MPARAM mp1, MPARAM mp2) {
+  USHORT flags = SHORT1FROMMP(mp1);
+  if ((flags & KC_KEYUP) || !(flags & KC_VIRTUALKEY)) return false;
+  switch (SHORT2FROMMP(mp2)) {
+    case VK_ENTER:
+    case VK_NEWLINE:
+      dlg_enter(dialog);
+      return true;
+    case VK_ESC:
+      mq_post(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      return true;
+    case VK_F1:
+      mq_post(dialog, WM_HELP, MPFROMSHORT(WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID)),
+              MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// ---- Dialogs ---------------------------------------------------------------
+
+ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG dialogId, PVOID createParams) {
+  if (pmtest::should_fail("WinDlgBox") || qApp == nullptr) return DID_ERROR;
+  const DialogTemplate* dialogTemplate = res_find_dialog(module, dialogId);
+  if (dialogTemplate == nullptr) return DID_ERROR;
+  HWND dialog = dlg_create(parent, owner, procedure, module, *dialogTemplate, createParams);
+  ULONG result = mq_run_modal(dialog, owner);
+  WinDestroyWindow(dialog);
+  return result;
+}
+
+// Ends the modal loop of any modal window with its result.
+BOOL WinDismissDlg(HWND dialog, ULONG result) {
+  WindowRecord* record = win_record(dialog);
+  if (record == nullptr) return FALSE;
+  mq_end_modal(dialog, result);
+  if (record->widget) wm_hide_now(record->widget);  // off the screen before the caller goes on (a beep)
+  return TRUE;
+}
+
+MRESULT WinDefDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case WM_CHAR:
+      return MRFROMLONG(dlg_key(dialog, mp1, mp2) ? TRUE : FALSE);
+    case WM_COMMAND:  // a command the procedure leaves ends the dialog with its id
+      WinDismissDlg(dialog, SHORT1FROMMP(mp1));
+      return nullptr;
+    case WM_CLOSE:
+      mq_post(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      return nullptr;
+    case WM_INITDLG:  // FALSE: the first tab stop gets the focus
+    case WM_HELP:
+      return MRFROMLONG(FALSE);
+    default:
+      return WinDefWindowProc(dialog, msg, mp1, mp2);
+  }
+}
+
+// ---- Controls --------------------------------------------------------------
+
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  HWND control = WinWindowFromID(dialog, id);
+  return control ? WinSendMsg(control, msg, mp1, mp2) : nullptr;
+}
+
+ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG bufferLength, PSZ buffer) {
+  HWND control = WinWindowFromID(dialog, id);
+  if (control == NULLHANDLE) {
+    if (buffer != nullptr && bufferLength > 0) buffer[0] = '\0';
+    return 0;
+  }
+  return ULONG(WinQueryWindowText(control, bufferLength, buffer));
+}
+
+BOOL WinSetDlgItemText(HWND dialog, ULONG id, PCSZ text) {
+  HWND control = WinWindowFromID(dialog, id);
+  return control ? WinSetWindowText(control, text) : FALSE;
+}
