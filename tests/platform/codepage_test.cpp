@@ -1,8 +1,10 @@
 // Code page 437 at the Qt boundary: every byte shows as its character and
 // comes back as the same byte; characters without a byte become '?'.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <QSet>
+#include <cstdint>
 #include <string>
 
 #include "platform/qt/codepage.h"
@@ -23,6 +25,65 @@ TEST(Codepage, EveryByteIsItsOwnCharacter) {
   QSet<QChar> seen;
   for (int byte = 0; byte < 256; ++byte) seen.insert(cp437_to_qchar(static_cast<unsigned char>(byte)));
   EXPECT_EQ(seen.size(), 256);
+}
+
+// The system's own code page 437 (glibc's iconv) as the reference, one
+// character at a time: the byte's character, -1 for a byte it refuses; the
+// character's byte, -1 for a character with no byte.
+class SystemCp437 {
+ public:
+  SystemCp437() : toUnicode_(iconv_open("UTF-32LE", "CP437")), fromUnicode_(iconv_open("CP437", "UTF-32LE")) {}
+  ~SystemCp437() {
+    if (ready()) {
+      iconv_close(toUnicode_);
+      iconv_close(fromUnicode_);
+    }
+  }
+  bool ready() const { return toUnicode_ != NONE && fromUnicode_ != NONE; }
+  long character_of(unsigned char byte) const {
+    std::uint32_t character = 0;
+    return convert(toUnicode_, reinterpret_cast<char*>(&byte), 1, reinterpret_cast<char*>(&character), 4) == 4
+               ? long(character)
+               : -1;
+  }
+  int byte_of(std::uint32_t character) const {
+    unsigned char byte = 0;
+    return convert(fromUnicode_, reinterpret_cast<char*>(&character), 4, reinterpret_cast<char*>(&byte), 1) == 1
+               ? byte
+               : -1;
+  }
+
+ private:
+  static inline const iconv_t NONE = reinterpret_cast<iconv_t>(-1);
+  // The bytes written, or -1 when iconv refuses the input.
+  static long convert(iconv_t cd, char* in, std::size_t inLength, char* out, std::size_t outLength) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const std::size_t room = outLength;
+    if (iconv(cd, &in, &inLength, &out, &outLength) == std::size_t(-1)) return -1;
+    return long(room - outLength);
+  }
+  iconv_t toUnicode_;
+  iconv_t fromUnicode_;
+};
+
+TEST(Codepage, EveryByteShowsTheSystemsCharacter) {
+  SystemCp437 system;
+  ASSERT_TRUE(system.ready()) << "the system's iconv has no CP437";
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(long(cp437_to_qchar(static_cast<unsigned char>(byte)).unicode()), system.character_of(byte))
+        << "byte " << byte;
+}
+
+// Every character Qt can hand over, surrogates apart: the byte the system
+// gives it, or none.
+TEST(Codepage, EveryCharacterBecomesTheSystemsByte) {
+  SystemCp437 system;
+  ASSERT_TRUE(system.ready()) << "the system's iconv has no CP437";
+  for (std::uint32_t character = 0; character <= 0xFFFF; ++character) {
+    if (character >= 0xD800 && character <= 0xDFFF) continue;
+    EXPECT_EQ(qchar_to_cp437(QChar(char16_t(character))), system.byte_of(character)) << "character U+" << std::hex
+                                                                                        << character;
+  }
 }
 
 struct ByteCase {
