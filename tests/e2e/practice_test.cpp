@@ -33,9 +33,23 @@ std::string stats_box(int correct, int incorrect, int perMinute) {
          "\\nWords per minute: " + std::to_string(perMinute);
 }
 
+// The scripts below rely on the first two words differing: from this clock
+// the program shows "cat", "bird", "cat", "bird", and each, typed as it
+// comes, is right.
 TEST(Practice, TheWordsAlternateFromThisClock) {
-  // The scripts below rely on the first two words differing.
-  EXPECT_EQ(WORDS, (std::vector<std::string>{"cat", "bird", "cat", "bird"}));
+  const Lines alternating = {"cat", "bird", "cat", "bird"};
+  EXPECT_EQ(WORDS, alternating) << "the tests' own draws";
+  Outcome run = run_program(scripted([&alternating](Session& s) {
+    s.choose(CMD_START);
+    for (const std::string& word : alternating) {
+      s.answer_next(word);
+      s.press_space();
+    }
+    s.advance_clock(60);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+  }));
+  EXPECT_EQ(run.lines({"beep", "box"}), (Lines{stats_box(4, 0, 2)})) << run.text();
 }
 
 TEST(Practice, CorrectAnswerBringsTheNextWordWithoutABeep) {
