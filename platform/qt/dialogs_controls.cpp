@@ -29,14 +29,18 @@ constexpr ULONG TEXT_VERTICAL = DT_VCENTER | DT_BOTTOM;
 
 // ---- Dialog units ----------------------------------------------------------
 
+// Kept in sixteenths of a pel, so that they can grow finely when a text
+// does not fit (dlg_units_to_fit).
 struct DialogUnits {
-  int charWidth;   // average character width of the dialog font, pels
-  int charHeight;  // height of the dialog font, pels
+  int charWidth;   // average character width of the dialog font, 1/16 pel
+  int charHeight;  // height of the dialog font, 1/16 pel
 };
+
+constexpr int SIXTEENTHS = 16;
 
 DialogUnits dlg_units() {
   QFontMetrics metrics(dialog_font());
-  return {std::max(1, metrics.averageCharWidth()), std::max(1, metrics.height())};
+  return {SIXTEENTHS * std::max(1, metrics.averageCharWidth()), SIXTEENTHS * std::max(1, metrics.height())};
 }
 
 // A rectangle in pels, origin bottom left of the parent.
@@ -47,10 +51,10 @@ struct PelRect {
 // The one place where dialog units become pels: x is a quarter of the
 // average character width, y an eighth of the character height.
 PelRect dlg_to_pels(const DialogUnits& units, const DialogItemTemplate& item) {
-  int left = item.x * units.charWidth / 4;
-  int bottom = item.y * units.charHeight / 8;
-  int right = (item.x + item.cx) * units.charWidth / 4;
-  int top = (item.y + item.cy) * units.charHeight / 8;
+  int left = item.x * units.charWidth / (4 * SIXTEENTHS);
+  int bottom = item.y * units.charHeight / (8 * SIXTEENTHS);
+  int right = (item.x + item.cx) * units.charWidth / (4 * SIXTEENTHS);
+  int top = (item.y + item.cy) * units.charHeight / (8 * SIXTEENTHS);
   return {left, bottom, right - left, top - bottom};
 }
 
@@ -245,19 +249,8 @@ void dlg_apply_pres_params(QWidget* widget, const DialogItemTemplate& item) {
   }
 }
 
-// A text taller than its box (our fonts are larger than the ones the
-// templates were drawn for) grows about its middle, inside the dialog, so
-// that no line is cut.
-QRect dlg_fit_text(QRect box, int textHeight, int dialogHeight) {
-  int grow = textHeight - box.height();
-  if (grow <= 0) return box;
-  box.adjust(0, -grow / 2, 0, grow - grow / 2);
-  if (box.bottom() >= dialogHeight) box.translate(0, dialogHeight - 1 - box.bottom());
-  if (box.top() < 0) box.moveTop(0);
-  return box;
-}
-
-void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context, const DialogUnits& units) {
+// Builds a control from its template, without a place yet.
+HWND dlg_add_control(const DialogItemTemplate& item, const BuildContext& context) {
   const ControlClass* controlClass = nullptr;
   for (const ControlClass& entry : CONTROL_CLASSES)
     if (entry.windowClass == item.windowClass) controlClass = &entry;
@@ -271,16 +264,8 @@ void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context
   QWidget* widget = controlClass ? controlClass->build(item, context, *record) : new QWidget(context.dialogWidget);
   record->widget = widget;
   dlg_apply_pres_params(widget, item);
-  PelRect pels = dlg_to_pels(units, item);
-  if (record->kind == WindowKind::Static && (item.style & 0x000F) == SS_ICON) pels.cx = pels.cy = ICON_PELS;
-  QRect geometry = dlg_qt_rect(pels, context.dialogWidget->height());
-  if (qobject_cast<QLabel*>(widget) && (item.style & 0x000F) == SS_TEXT)
-    geometry = dlg_fit_text(geometry, QFontMetrics(widget->font()).height(), context.dialogWidget->height());
-  if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+  if (auto* entry = qobject_cast<QLineEdit*>(widget))
     entry_set_margin(entry, item.style);  // from its own font, once the presentation parameters are in
-    geometry = dlg_fit_text(geometry, entry_line_height(entry), context.dialogWidget->height());
-  }
-  widget->setGeometry(geometry);
   widget->setVisible(item.style & WS_VISIBLE);
   widget->setEnabled(!(item.style & WS_DISABLED));
   WindowRecord* added = record.get();
@@ -288,6 +273,39 @@ void dlg_add_control(const DialogItemTemplate& item, const BuildContext& context
   if (added->showText) added->showText(*added);
   if (auto* push = qobject_cast<QPushButton*>(widget))
     QObject::connect(push, &QPushButton::clicked, [handle] { dlg_press(handle); });
+  return handle;
+}
+
+// What a control needs to show its text whole in its own font: a static
+// text its lines, an entry field a line inside its border and margin.
+// Buttons and check boxes show the dialog font, which the units come from.
+QSize dlg_needed_size(const QWidget* widget, ULONG style) {
+  if (auto* label = qobject_cast<const QLabel*>(widget); label && (style & 0x000F) == SS_TEXT)
+    return label->sizeHint();
+  if (auto* entry = qobject_cast<const QLineEdit*>(widget)) return {0, entry_line_height(entry)};
+  return {0, 0};
+}
+
+// Our fonts are not the ones the templates were drawn for: a text in a
+// font of its own can be larger than its box. The units then grow, across
+// or up, until every such text fits, so that the whole dialog grows with
+// it and no control comes to overlap another.
+DialogUnits dlg_units_to_fit(DialogUnits units, const DialogTemplate& dialogTemplate, const std::vector<HWND>& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const DialogItemTemplate& item = dialogTemplate.controls[i];
+    QSize needed = dlg_needed_size(win_record(controls[i])->widget, item.style);
+    while (item.cx > 0 && dlg_to_pels(units, item).cx < needed.width()) ++units.charWidth;
+    while (item.cy > 0 && dlg_to_pels(units, item).cy < needed.height()) ++units.charHeight;
+  }
+  return units;
+}
+
+// Places a control in its dialog's area, which begins inside the border.
+void dlg_place_control(HWND control, const DialogItemTemplate& item, const DialogUnits& units, int areaHeight,
+                       int border) {
+  PelRect pels = dlg_to_pels(units, item);
+  if ((item.style & 0x000F) == SS_ICON && item.windowClass == WC_STATIC) pels.cx = pels.cy = ICON_PELS;
+  win_record(control)->widget->setGeometry(dlg_qt_rect(pels, areaHeight).translated(border, border));
 }
 
 // The window that gets the focus when WM_INITDLG leaves it to us: the
@@ -317,20 +335,26 @@ class DialogWidget : public QFrame {
   }
 };
 
-// Builds the dialog hidden, with its controls, and sends WM_INITDLG.
-HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
-                PVOID createParams) {
-  DialogUnits units = dlg_units();
-  const DialogItemTemplate& frame = dialogTemplate.frame;
-  // No Qt parent: disabling the owner must not disable the dialog.
-  auto* widget = new DialogWidget;
-  widget->setFont(dialog_font());
+// Sizes and places the dialog on the desktop: the template's area, with
+// the border of a dialog without a title bar around it (the window manager
+// draws the others' frames outside it too).
+void dlg_place(QFrame* widget, const DialogItemTemplate& frame, const DialogUnits& units) {
   PelRect pels = dlg_to_pels(units, frame);
   SWP desktop;
   WinQueryWindowPos(HWND_DESKTOP, &desktop);  // a dialog's position is on the desktop
   QRect geometry = dlg_qt_rect(pels, desktop.cy);
-  widget->resize(geometry.size());
-  widget->move(geometry.topLeft());
+  int border = widget->frameWidth();
+  widget->resize(geometry.size() + QSize(2 * border, 2 * border));
+  widget->move(geometry.topLeft() - QPoint(border, border));
+}
+
+// Builds the dialog hidden, with its controls, and sends WM_INITDLG.
+HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
+                PVOID createParams) {
+  const DialogItemTemplate& frame = dialogTemplate.frame;
+  // No Qt parent: disabling the owner must not disable the dialog.
+  auto* widget = new DialogWidget;
+  widget->setFont(dialog_font());
   if (!(dialogTemplate.frameFlags & FCF_TITLEBAR)) widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
   auto record = std::make_unique<WindowRecord>();
@@ -349,7 +373,14 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   frame_add_controls(dialog, dialogTemplate.frameFlags);
   WinSetWindowText(dialog, frame.text ? frame.text : "");
   BuildContext context{module, dialog, widget};
-  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i) dlg_add_control(dialogTemplate.controls[i], context, units);
+  std::vector<HWND> controls;
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
+    controls.push_back(dlg_add_control(dialogTemplate.controls[i], context));
+  DialogUnits units = dlg_units_to_fit(dlg_units(), dialogTemplate, controls);
+  dlg_place(widget, frame, units);
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    dlg_place_control(controls[i], dialogTemplate.controls[i], units, dlg_to_pels(units, frame).cy,
+                      widget->frameWidth());
   frame_update_functions(dialog);
 
   HWND focus = dlg_first_focus(dialog, dialogTemplate);

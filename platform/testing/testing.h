@@ -105,6 +105,29 @@ WindowFunctions window_functions(HWND frame);
 std::string control_text(HWND dialog, ULONG id);  // UTF-8
 HWND focus_window();
 
+// ---- How a window lays out its controls (testing_layout.cpp) --------------
+// Rectangles in pels, from the top left of the window's client area (a
+// dialog's frame without the title bar the window manager adds).
+struct Box {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+struct ControlLayout {
+  ULONG id = 0;          // its window id; 0 for a part the window system made itself
+  std::string kind;      // "text", "icon", "push button", "check box", "entry field", "other"
+  std::string text;      // as shown, UTF-8, without its mnemonic mark
+  bool visible = false;
+  Box box;               // where it lies
+  Box room;              // where its text or picture can show: inside its border,
+                         // margins and check mark
+  int neededWidth = 0;   // what its text needs in its font, or its picture's
+  int neededHeight = 0;  // size; an entry field's text scrolls, so only a line's height
+};
+struct WindowLayout {
+  Box inside;  // the client area inside the window's own border
+  std::vector<ControlLayout> controls;  // its controls (or a box's parts), in creation order
+};
+WindowLayout window_layout(HWND window);
+
 // ---- File dialogs (testing_file_dialog.cpp) ------------------------------
 // What a file dialog shows. Names and folders are the file system's bytes,
 // the texts UTF-8.

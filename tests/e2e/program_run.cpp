@@ -217,6 +217,7 @@ void use_private_home(const std::filesystem::path& folder) {
   child.outputFd = fd;
   if (chdir(folder.c_str()) != 0) std::_Exit(90);
   use_private_home(folder);
+  for (const auto& [name, value] : program.environment) setenv(name.c_str(), value.c_str(), 1);
   clockSource = pinned_clock;
   pmtest::start_recording();
   std::atexit(send_at_exit);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/api/os2_types.h"
@@ -123,6 +124,9 @@ struct Program {
   // In the start-up dialog, before its Enter: keys that the test presses there.
   std::function<void(Session&, HWND dialog)> inProductInfo;
   bool drive = true;  // run the script and close; false when start-up is to fail
+  // Set in the child before the program starts: another display to run on
+  // ("DISPLAY", "QT_QPA_PLATFORM" ...) and the desktop's settings.
+  std::vector<std::pair<std::string, std::string>> environment;
 };
 
 struct Outcome {
