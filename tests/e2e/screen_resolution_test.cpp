@@ -1,7 +1,9 @@
 // The program on screens of 96 and 144 dpi, in a real X server: every
-// dialog keeps its controls inside it, apart and with their texts whole.
+// dialog keeps its controls inside it, apart and with their texts whole,
+// and the word is 30 points of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -146,6 +148,40 @@ TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
                    "layout 500 whole", "layout 300 whole", "layout 3113 whole", "layout 0 whole",
                    "layout 2000 whole", "layout 2001 whole", "layout 1001 whole", "unexpected dialogs 0"}))
       << run.text();
+}
+
+// The height of the dark ink above the bottom rows, where the prompt is.
+int word_ink_height(const pmtest::Pixels& pixels, int promptRows) {
+  int top = pixels.height, bottom = -1;
+  for (int y = 0; y < pixels.height - promptRows; ++y)
+    for (int x = 0; x < pixels.width; ++x) {
+      ULONG rgb = pixels.at(x, y);
+      if (((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF) >= 3 * 128) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  return bottom < 0 ? 0 : bottom - top + 1;
+}
+
+// Words of capitals H and I, whose ink is the cap height: two thirds of
+// the em in a Times-metric serif (662 of 1000 units in Nimbus Roman, 1341
+// of 2048 in Liberation Serif).
+TEST_P(OnScreen, TheWordIsThirtyPointsOfTheScreen) {
+  constexpr double CAP_HEIGHT = 0.66;  // of the em
+  Program program = on_screen();
+  for (e2e::WordFile& file : program.files) {
+    if (file.name == "words3.dat") file.bytes = "HIH";
+    if (file.name == "words4.dat") file.bytes = "HIHI";
+  }
+  program.script = [](Session& s) {
+    s.choose(CMD_START);
+    s.note("ink " + std::to_string(word_ink_height(pmtest::window_pixels(s.client()), GetParam().dpi / 2)));
+  };
+  Outcome run = run_program(program);
+  Lines ink = run.lines({"ink"});
+  ASSERT_EQ(ink.size(), 1u) << run.text();
+  const double points = std::stoi(ink[0].substr(4)) / CAP_HEIGHT * 72.0 / GetParam().dpi;
+  EXPECT_NEAR(points, 30.0, 3.0) << ink[0] << " pels of capitals at " << GetParam().dpi << " dpi";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnScreen, testing::ValuesIn(SCREENS),
