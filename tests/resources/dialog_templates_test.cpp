@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +196,8 @@ TEST(DialogTemplates, TheModuleHoldsExactlyTheSevenDialogs) {
   for (USHORT i = 0; i < programModule.dialogCount; ++i) ids.insert(programModule.dialogs[i].id);
   EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115}));
 }
+
+void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.name; }
 
 class EachDialog : public testing::TestWithParam<Dialog> {};
 
