@@ -360,6 +360,21 @@ TEST_F(DialogTest, TextTallerThanItsBoxIsNotCut) {
   EXPECT_GE(text.cy, QFontMetrics(font_from_name_size("16.Tms Rmn")).height());
 }
 
+// The text and the entry field below it both need more than their boxes
+// in their 16-point font: the dialog grows with them, and they stay apart
+// and inside it.
+TEST_F(DialogTest, TextsTallerThanTheirBoxesKeepApart) {
+  SWP text{}, entry{}, dialog{};
+  run_dialog(TEST_DIALOG_ENTRY, [&](HWND d) {
+    WinQueryWindowPos(WinWindowFromID(d, 256), &text);
+    WinQueryWindowPos(WinWindowFromID(d, TEST_ENTRY_FIELD), &entry);
+    WinQueryWindowPos(d, &dialog);
+    WinDismissDlg(d, DID_OK);
+  });
+  EXPECT_GE(text.y, entry.y + entry.cy) << "the text reaches down over the entry field";
+  EXPECT_LE(text.y + text.cy, dialog.cy) << "the text reaches out of the dialog";
+}
+
 TEST_F(DialogTest, MissingTemplateGivesAnError) {
   EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, logging_dialog_proc, NULLHANDLE, 4242, nullptr), DID_ERROR);
   EXPECT_TRUE(dialogLog.empty());
