@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/api/os2.h"
@@ -33,8 +35,8 @@ struct Screen {
 // the screen's size in millimetres, which -dpi sets.
 const Screen SCREENS[] = {
     {"At96Dpi", 96, {}},
-    // Fonts at the screen's resolution, pixels unscaled (a desktop that
-    // forces its font resolution).
+    // Fonts at the screen's resolution with pixels unscaled, as Qt gives
+    // them when the desktop fixes its font resolution and Qt's scaling is off.
     {"At144Dpi", 144, {{"QT_FONT_DPI", "144"}, {"QT_ENABLE_HIGHDPI_SCALING", "0"}}},
     // A screen of 144 dpi whose desktop sets no font resolution: the dialog
     // font stays at 96 dpi while point sizes follow the screen.
@@ -150,7 +152,7 @@ TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
       << run.text();
 }
 
-// The height of the dark ink above the bottom rows, where the prompt is.
+// The height of the dark ink above the bottom rows, which hold the prompt.
 int word_ink_height(const pmtest::Pixels& pixels, int promptRows) {
   int top = pixels.height, bottom = -1;
   for (int y = 0; y < pixels.height - promptRows; ++y)
