@@ -19,7 +19,7 @@
 #include "bench/bench_stats.h"
 #include "core/word_files.h"
 #include "core/word_store.h"
-#include "platform/dos_api.h"
+#include "platform/api/dos_api.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 32-bit signed count. Only differences of two such values and the low 16
 // bits of one are used. The source is plain state that a test can replace.
 #pragma once
-#include "platform/dos_api.h"
+#include "platform/api/dos_api.h"
 
 using ClockSource = LONG (*)();
 

@@ -1,9 +1,9 @@
 // show_message: fetches a catalogue text and shows it in a message box.
 #include "core/message_catalogue.h"
 
-#include "platform/win_msgbox.h"
-#include "platform/win_queue.h"
-#include "platform/win_resource.h"
+#include "platform/api/win_msgbox.h"
+#include "platform/api/win_queue.h"
+#include "platform/api/win_resource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // question, is a numbered text of the message table (MSG_* in
 // resources/ids.h), shown by show_message in a modal box without a title.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 #include "resources/ids.h"
 
 // Loads the text of id, sounds the error alarm when alarm is nonzero, and

@@ -2,7 +2,7 @@
 // generator yielding 15-bit values. Its state is plain program state, so a
 // test can set it and know every number that follows.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 extern ULONG randomState;  // initially 1
 

@@ -1,11 +1,13 @@
-// Writing and reading student profile files.
+// Writing and reading student profile files through the Control Program's
+// file calls, which open nothing but regular files and never wait.
 #include "core/student_profile.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "platform/api/dos_api.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +25,20 @@ namespace {
 constexpr int PROFILE_LINES = 6;
 constexpr int VALUES_ON_LINE[PROFILE_LINES] = {4, 4, 4, 4, 4, 3};
 constexpr int TEMPORARY_NAME_TRIES = 100;
+constexpr ULONG EXISTING_ONLY = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW;
+constexpr ULONG NEW_ONLY = OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
+constexpr ULONG EXISTING_OR_NEW = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
+constexpr ULONG READING = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
+constexpr ULONG WRITING = OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
 
-std::FILE* open_file(const char* path, const char* mode) { return std::fopen(path, mode); }
+// The open file, or NULLHANDLE when it cannot be opened.
+HFILE open_file(const fs::path& path, ULONG openFlags, ULONG openMode) {
+  HFILE file = NULLHANDLE;
+  ULONG action = 0;
+  if (DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, openFlags, openMode, nullptr) != NO_ERROR)
+    return NULLHANDLE;
+  return file;
+}
 
 // ---- Writing -----------------------------------------------------------
 
@@ -41,28 +55,17 @@ std::string profile_text(const PracticeOptions& options) {
   return text;
 }
 
-// Creates a file of a name that is not yet taken, in the profile's folder.
-// "x" refuses a name that exists (a symbolic link included), so only that
-// refusal moves on to the next name; any other failure ends the attempt.
-std::FILE* create_temporary(const fs::path& target, fs::path& temporary) {
-  for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
-    temporary = target;
-    temporary += ".tmp" + std::to_string(attempt);
-    errno = 0;
-    if (std::FILE* file = profileFileOpener(temporary.c_str(), "wbx")) return file;
-    if (errno != EEXIST) return nullptr;
-  }
-  return nullptr;
+// Writes the text from where the file stands, cuts the file there and
+// flushes it to the disk.
+bool write_through(HFILE file, const std::string& text) {
+  ULONG written = 0;
+  return DosWrite(file, text.data(), ULONG(text.size()), &written) == NO_ERROR &&
+         written == text.size() && DosSetFileSize(file, written) == NO_ERROR &&
+         DosResetBuffer(file) == NO_ERROR;
 }
 
-bool write_and_close(std::FILE* file, const std::string& text) {
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  written = std::fflush(file) == 0 && written;
-  return std::fclose(file) == 0 && written;
-}
-
-// The file that is to be replaced: a symbolic link's target, so the link stays.
-fs::path replaced_file(const char* path) {
+// The file that is written: a symbolic link's target, so the link stays.
+fs::path written_file(const char* path) {
   std::error_code error;
   fs::path target(path);
   if (fs::is_symlink(target, error)) {
@@ -72,27 +75,88 @@ fs::path replaced_file(const char* path) {
   return target;
 }
 
-// A profile the user may not write (read-only) is not replaced either. Open
-// for appending changes nothing in the file but fails where writing would.
-bool may_write(const fs::path& target) {
-  std::FILE* file = profileFileOpener(target.c_str(), "ab");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
+// Creates a file of a name that is not yet taken, beside the profile. The
+// names are short, so that a profile whose own name is as long as the file
+// system allows still finds one. Only a taken name moves on to the next;
+// NULLHANDLE when the folder takes no new file.
+HFILE create_temporary(const fs::path& target, fs::path& temporary) {
+  for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
+    temporary = target.parent_path() / (".tavrolt-" + std::to_string(attempt) + ".tmp");
+    if (HFILE file = open_file(temporary, NEW_ONLY, WRITING)) return file;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(temporary, error))) return NULLHANDLE;
+  }
+  return NULLHANDLE;
 }
 
-bool replace_with(const fs::path& temporary, const fs::path& target) {
+enum class Outcome { Written, Failed, NotBeside };
+
+// Writes the text into a new file beside the profile, which then takes the
+// profile's place with its owner, group and access bits, so that a failed
+// write leaves the old profile whole. NotBeside, with nothing changed, when
+// the profile must be written in place instead: it has other names (hard
+// links) that must see the new text too, the folder takes no new file, or
+// the new file could not be given the old one's owner and group.
+Outcome write_beside(const fs::path& target, const std::string& text, const FILEOWNERSHIP* old) {
+  if (old != nullptr && old->linkCount > 1) return Outcome::NotBeside;
+  fs::path temporary;
+  HFILE file = create_temporary(target, temporary);
+  if (file == NULLHANDLE) return Outcome::NotBeside;
+  FILEOWNERSHIP kept = old ? *old : FILEOWNERSHIP{};
+  Outcome outcome = Outcome::Written;
+  if (old != nullptr && DosSetFileInfo(file, FIL_OWNERSHIP, &kept, sizeof kept) != NO_ERROR)
+    outcome = Outcome::NotBeside;
+  else if (!write_through(file, text))
+    outcome = Outcome::Failed;
+  DosClose(file);
   std::error_code error;
-  const fs::file_status old = fs::status(target, error);
-  if (fs::exists(old)) {
-    fs::permissions(temporary, old.permissions(), fs::perm_options::replace, error);
-    if (error) return false;
+  if (outcome == Outcome::Written) fs::rename(temporary, target, error);
+  if (outcome != Outcome::Written || error) {
+    fs::remove(temporary, error);
+    return outcome == Outcome::Written ? Outcome::Failed : outcome;
   }
-  fs::rename(temporary, target, error);
-  return !error;
+  return Outcome::Written;
+}
+
+// Writes over the profile's own bytes: its owner, group, access bits and
+// every one of its names stay as they were.
+bool write_in_place(HFILE existing, const fs::path& target, const std::string& text) {
+  HFILE file = existing ? existing : open_file(target, EXISTING_OR_NEW, WRITING);
+  if (file == NULLHANDLE) return false;
+  bool written = write_through(file, text);
+  if (file != existing) DosClose(file);
+  return written;
 }
 
 // ---- Reading -----------------------------------------------------------
+
+constexpr int END = -1;
+
+// The bytes of an open profile, read through a small buffer, with the one
+// byte of look-back that reading a number needs. A failed read counts as
+// the end of the file.
+class ProfileBytes {
+ public:
+  explicit ProfileBytes(HFILE file) : file_(file) {}
+  int next() {
+    if (at_ == length_ && !fill()) return END;
+    return static_cast<unsigned char>(buffer_[at_++]);
+  }
+  void put_back() { --at_; }  // only the byte next() has just given
+
+ private:
+  bool fill() {
+    ULONG got = 0;
+    if (DosRead(file_, buffer_, sizeof buffer_, &got) != NO_ERROR || got == 0) return false;
+    length_ = got;
+    at_ = 0;
+    return true;
+  }
+  HFILE file_;
+  char buffer_[512];
+  ULONG length_ = 0;  // bytes in the buffer
+  ULONG at_ = 0;      // the next of them
+};
 
 bool is_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -114,63 +178,66 @@ SHORT stored_value(bool negative, std::uint64_t magnitude) {
 // the character after the digits stays unread. Fails at the end of the file,
 // or at a character that cannot begin a number, which stays unread; a sign
 // with no digit after it is consumed.
-bool read_value(std::FILE* file, SHORT& value) {
-  int c = std::getc(file);
-  while (is_space(c)) c = std::getc(file);
+bool read_value(ProfileBytes& bytes, SHORT& value) {
+  int c = bytes.next();
+  while (is_space(c)) c = bytes.next();
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
-    c = std::getc(file);
+    c = bytes.next();
   }
   if (!is_digit(c)) {
-    if (c != EOF) std::ungetc(c, file);
+    if (c != END) bytes.put_back();
     return false;
   }
   constexpr std::uint64_t CAP = 4294967296;  // any magnitude beyond 2^31 clamps alike
   std::uint64_t magnitude = 0;
-  for (; is_digit(c); c = std::getc(file)) {
+  for (; is_digit(c); c = bytes.next()) {
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     if (magnitude > CAP) magnitude = CAP;
   }
-  if (c != EOF) std::ungetc(c, file);
+  if (c != END) bytes.put_back();
   value = stored_value(negative, magnitude);
   return true;
 }
 
 }  // namespace
 
-ProfileFileOpener profileFileOpener = open_file;
-
 bool write_profile(const char* path, const PracticeOptions& options) {
   if (path == nullptr || *path == '\0') return false;
-  const fs::path target = replaced_file(path);
+  const fs::path target = written_file(path);
+  const std::string text = profile_text(options);
   std::error_code error;
-  if (fs::is_directory(target, error)) return false;
-  if (fs::exists(target, error) && !may_write(target)) return false;
-
-  fs::path temporary;
-  std::FILE* file = create_temporary(target, temporary);
-  if (!file) return false;
-  if (write_and_close(file, profile_text(options)) && replace_with(temporary, target)) return true;
-  fs::remove(temporary, error);
-  return false;
+  const bool exists = fs::exists(fs::status(target, error));
+  // An existing profile is opened first: one the user may not write, or
+  // that is no regular file, is neither replaced nor written.
+  HFILE existing = exists ? open_file(target, EXISTING_ONLY, WRITING) : NULLHANDLE;
+  if (exists && existing == NULLHANDLE) return false;
+  FILEOWNERSHIP ownership{};
+  const bool owned =
+      existing && DosQueryFileInfo(existing, FIL_OWNERSHIP, &ownership, sizeof ownership) == NO_ERROR;
+  Outcome outcome = write_beside(target, text, owned ? &ownership : nullptr);
+  bool written = outcome == Outcome::Written ||
+                 (outcome == Outcome::NotBeside && write_in_place(existing, target, text));
+  if (existing) DosClose(existing);
+  return written;
 }
 
 bool read_profile(const char* path, PracticeOptions& options) {
-  std::error_code error;
-  if (path == nullptr || fs::is_directory(path, error)) return false;
-  std::FILE* file = profileFileOpener(path, "r");
-  if (!file) return false;
+  if (path == nullptr) return false;
+  HFILE file = open_file(path, EXISTING_ONLY, READING);
+  if (file == NULLHANDLE) return false;
+  ProfileBytes bytes(file);
   int position = 0;
   for (int line = 0; line < PROFILE_LINES; ++line) {
     const int lineEnd = position + VALUES_ON_LINE[line];
     // A failed value ends its line's read; the next line's read goes on
     // from where this one stopped.
     for (; position < lineEnd; ++position) {
-      if (!read_value(file, *options.flag(PROFILE_ORDER[position]))) break;
+      if (!read_value(bytes, *options.flag(PROFILE_ORDER[position]))) break;
     }
     position = lineEnd;
   }
-  std::fclose(file);
+  DosClose(file);
   return true;
 }

@@ -7,8 +7,8 @@
 
 #include "core/message_catalogue.h"
 #include "core/word_store.h"
-#include "platform/dos_api.h"
-#include "platform/win_msgbox.h"
+#include "platform/api/dos_api.h"
+#include "platform/api/win_msgbox.h"
 
 namespace {
 

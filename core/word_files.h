@@ -1,7 +1,7 @@
 // The word-length files "words2.dat" to "words14.dat": packed records of
 // exactly N bytes for words of N letters, read whole into the word store.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Loads the thirteen files from the current directory, shortest length
 // first, into wordStore. The first file that cannot be opened, queried,

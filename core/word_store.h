@@ -1,7 +1,7 @@
 // The words of the word-length categories: one entry for each length from
 // 2 to 14 letters, filled at start-up by load_word_files from the word files.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 constexpr int MIN_WORD_LENGTH = 2;
 constexpr int MAX_WORD_LENGTH = 14;

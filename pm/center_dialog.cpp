@@ -1,7 +1,7 @@
 // Centring a dialog over its parent window.
 #include "pm/center_dialog.h"
 
-#include "platform/win_queue.h"
+#include "platform/api/win_queue.h"
 
 void center_dialog(HWND dialog) {
   HWND parent = WinQueryWindow(dialog, QW_PARENT);

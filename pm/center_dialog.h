@@ -1,7 +1,7 @@
 // Centring a dialog over its parent, done first thing by every dialog of
 // the program when it is initialised.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Moves the dialog, without resizing it, so that it sits in the middle of
 // its parent window (not its owner). An odd difference is halved toward

@@ -1,8 +1,8 @@
 // Help for the program's dialogs: each dialog's panel by its window id, and
 // showing a panel through the help instance.
-#include "platform/help_manager.h"
-#include "platform/win_msgbox.h"
-#include "platform/win_queue.h"
+#include "platform/api/help_manager.h"
+#include "platform/api/win_msgbox.h"
+#include "platform/api/win_queue.h"
 #include "core/message_catalogue.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"

@@ -3,10 +3,12 @@
 
 #include "core/practice_options.h"
 #include "core/practice_run.h"
-#include "platform/win_msgbox.h"
-#include "platform/win_queue.h"
+#include "platform/api/win_msgbox.h"
+#include "platform/api/win_queue.h"
 #include "pm/help.h"
+#include "pm/option_dialogs.h"
 #include "pm/product_info.h"
+#include "pm/profile_commands.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"
 
@@ -46,9 +48,18 @@ struct Command {
 
 const Command COMMANDS[] = {
     // command id, action
+    {CMD_NEW, new_profile},
+    {CMD_OPEN, open_profile},
+    {CMD_SAVE, save_profile},
+    {CMD_SAVE_AS, save_profile_as},
     {CMD_START, start_practice},
     {CMD_NEXT_WORD, next_word},
     {CMD_FINISH, finish_practice},
+    {CMD_CANADA, [] { run_option_dialog(DLG_CANADA, canada_dialog_proc); }},
+    {CMD_COLORS, [] { run_option_dialog(DLG_COLORS, colors_dialog_proc); }},
+    {CMD_NUMBERS, [] { run_option_dialog(DLG_NUMBERS, numbers_dialog_proc); }},
+    {CMD_DATE_TIME, [] { run_option_dialog(DLG_DATE_TIME, date_time_dialog_proc); }},
+    {CMD_SIZE, [] { run_option_dialog(DLG_SIZE, size_dialog_proc); }},
     {CMD_USING_HELP, show_using_help},
     {CMD_GENERAL_HELP, show_general_help},
     {CMD_HELP_INDEX, show_help_index},

@@ -1,8 +1,8 @@
 // The exit-list procedure, registered at start-up.
 #include "pm/exit_list.h"
 
-#include "platform/dos_api.h"
-#include "platform/win_queue.h"
+#include "platform/api/dos_api.h"
+#include "platform/api/win_queue.h"
 #include "pm/shell_state.h"
 
 void exit_list_proc(ULONG) {

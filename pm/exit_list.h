@@ -1,7 +1,7 @@
 // The exit-list procedure: takes the window system down however the
 // process ends.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Destroys the main frame (with its client) if it still exists, the message
 // queue and the anchor block. The termination reason is not looked at.

@@ -1,7 +1,7 @@
 // Online help as the front end uses it: setting it up and taking it down,
 // the Help submenu's items, and the panels that the dialogs ask for.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Sets up help for the main window. Start-up goes on whatever happens.
 void init_help();

@@ -1,8 +1,8 @@
 // The Help menu's commands: Using help, General help and Help index.
 #include "core/message_catalogue.h"
-#include "platform/help_manager.h"
-#include "platform/win_msgbox.h"
-#include "platform/win_queue.h"
+#include "platform/api/help_manager.h"
+#include "platform/api/win_msgbox.h"
+#include "platform/api/win_queue.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"
 

@@ -1,8 +1,8 @@
 // Setting up and taking down the help instance of the main window.
 #include "core/message_catalogue.h"
-#include "platform/help_manager.h"
-#include "platform/win_msgbox.h"
-#include "platform/win_resource.h"
+#include "platform/api/help_manager.h"
+#include "platform/api/win_msgbox.h"
+#include "platform/api/win_resource.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"

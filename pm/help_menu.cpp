@@ -1,6 +1,6 @@
 // The Help submenu's items, set afresh each time that submenu opens.
-#include "platform/win_frame.h"
-#include "platform/win_queue.h"
+#include "platform/api/win_frame.h"
+#include "platform/api/win_queue.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"

@@ -2,8 +2,8 @@
 #include "pm/main_window.h"
 
 #include "core/practice_run.h"
-#include "platform/help_manager.h"
-#include "platform/win_queue.h"
+#include "platform/api/help_manager.h"
+#include "platform/api/win_queue.h"
 #include "pm/dispatch.h"
 #include "pm/help.h"
 #include "pm/update_title.h"

@@ -1,9 +1,9 @@
 // The product-information dialog and the trimming of its system menu.
 #include "pm/product_info.h"
 
-#include "platform/win_dialog.h"
-#include "platform/win_frame.h"
-#include "platform/win_queue.h"
+#include "platform/api/win_dialog.h"
+#include "platform/api/win_frame.h"
+#include "platform/api/win_queue.h"
 #include "pm/center_dialog.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"

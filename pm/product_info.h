@@ -1,7 +1,7 @@
 // The product-information dialog: the program's name, version, icon and
 // where it was made. Shown at start-up and from Help > Product information.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 MRESULT product_info_dialog_proc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 

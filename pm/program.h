@@ -1,6 +1,6 @@
 // The program's start, message loop and end.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Starts the program, runs it until the main window is closed and returns
 // the exit code: 0 after a normal end, 1 after a failed start.

@@ -2,7 +2,7 @@
 // help is available, and the program and untitled names. Set during
 // start-up and read by every part of the front end.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 constexpr LONG APP_NAME_SIZE = 60;       // bytes with the NUL
 constexpr LONG UNTITLED_NAME_SIZE = 50;  // bytes with the NUL

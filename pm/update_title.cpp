@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/win_frame.h"
-#include "platform/win_queue.h"
-#include "platform/win_resource.h"
+#include "platform/api/win_frame.h"
+#include "platform/api/win_queue.h"
+#include "platform/api/win_resource.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"
 

@@ -1,7 +1,7 @@
 // The main window's title: the program name, a separator, and the current
 // student profile's path or, while none is current, the untitled name.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 constexpr LONG PROFILE_PATH_SIZE = 260;  // bytes with the NUL
 constexpr LONG TITLE_SIZE = 324;         // bytes with the NUL

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/practice_run.h"
-#include "platform/dos_api.h"
-#include "platform/gpi.h"
-#include "platform/win_dialog.h"
-#include "platform/win_queue.h"
+#include "platform/api/dos_api.h"
+#include "platform/api/gpi.h"
+#include "platform/api/win_dialog.h"
+#include "platform/api/win_queue.h"
 #include "pm/center_dialog.h"
 #include "pm/help.h"
 #include "resources/ids.h"

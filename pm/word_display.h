@@ -2,7 +2,7 @@
 // window's client, the space bar that opens the answer dialog, and that
 // dialog's procedure.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 constexpr LONG WORD_FONT_LCID = 3;        // local identifier of the word's font
 constexpr SHORT WORD_SIZE_DECIPOINTS = 300;  // 30 points, both ways

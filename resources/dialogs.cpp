@@ -1,10 +1,10 @@
-// The program's dialog templates: the answer-entry dialog and the product
-// information. Positions and sizes in dialog units, origin at the bottom
-// left; texts in code page 437. The option dialogs join this table later.
-#include "platform/gpi.h"
-#include "platform/win_dialog.h"
-#include "platform/win_frame.h"
-#include "platform/win_queue.h"
+// The program's dialog templates: the answer-entry dialog, the product
+// information and the five option dialogs. Positions and sizes in dialog
+// units, origin at the bottom left; texts in code page 437.
+#include "platform/api/gpi.h"
+#include "platform/api/win_dialog.h"
+#include "platform/api/win_frame.h"
+#include "platform/api/win_queue.h"
 #include "resources/ids.h"
 #include "resources/tables.h"
 
@@ -14,6 +14,12 @@ constexpr USHORT NO_ID = 0xFFFF;  // a control that is never addressed by its id
 constexpr ULONG DIALOG_FRAME_STYLE =
     WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER | FS_NOBYTEALIGN;
 constexpr ULONG RED = 0xFF0000;
+constexpr ULONG OPTIONS_FRAME_STYLE = WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER;
+constexpr ULONG CHECK_BOX = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr ULONG PUSH_BUTTON = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+// No tab stop, no focus from a click; sends WM_HELP instead of WM_COMMAND.
+constexpr ULONG HELP_BUTTON = WS_VISIBLE | BS_NOPOINTERFOCUS | BS_HELP | BS_PUSHBUTTON;
+constexpr USHORT HELP_BUTTON_ID = 3;
 
 // "Now spell it.": the word typed from memory, Enter to hand it over.
 const DialogItemTemplate entryControls[] = {
@@ -46,6 +52,66 @@ const DialogItemTemplate productInfoControls[] = {
      126, 8, 40, 12, {}},
 };
 
+// The option dialogs: one check box per category, its id the category's;
+// OK and Esc are no default buttons.
+const DialogItemTemplate sizeControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_BUTTON, "2 Letter Words", CHECK_BOX, CAT_LETTERS_2, 10, 143, 83, 10, {}},
+    {WC_BUTTON, "3 Letter Words", CHECK_BOX, CAT_LETTERS_3, 10, 133, 83, 10, {}},
+    {WC_BUTTON, "4 Letter Words", CHECK_BOX, CAT_LETTERS_4, 10, 123, 83, 10, {}},
+    {WC_BUTTON, "5 Letter Words", CHECK_BOX, CAT_LETTERS_5, 10, 113, 83, 10, {}},
+    {WC_BUTTON, "6 Letter Words", CHECK_BOX, CAT_LETTERS_6, 10, 103, 83, 10, {}},
+    {WC_BUTTON, "7 Letter Words", CHECK_BOX, CAT_LETTERS_7, 10, 93, 83, 10, {}},
+    {WC_BUTTON, "8 Letter Words", CHECK_BOX, CAT_LETTERS_8, 10, 83, 83, 10, {}},
+    {WC_BUTTON, "9 Letter Words", CHECK_BOX, CAT_LETTERS_9, 10, 73, 83, 10, {}},
+    {WC_BUTTON, "10 Letter Words", CHECK_BOX, CAT_LETTERS_10, 10, 63, 83, 10, {}},
+    {WC_BUTTON, "11 Letter Words", CHECK_BOX, CAT_LETTERS_11, 10, 53, 83, 10, {}},
+    {WC_BUTTON, "12 Letter Words", CHECK_BOX, CAT_LETTERS_12, 10, 43, 83, 10, {}},
+    {WC_BUTTON, "13 Letter Words", CHECK_BOX, CAT_LETTERS_13, 10, 33, 83, 10, {}},
+    {WC_BUTTON, "14 Letter Words", CHECK_BOX, CAT_LETTERS_14, 10, 23, 83, 10, {}},
+    {WC_BUTTON, "OK", PUSH_BUTTON, DID_OK, 5, 6, 38, 13, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 49, 6, 38, 13, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 93, 6, 38, 13, {}},
+};
+
+// No control 202: the persons' category has no check box.
+const DialogItemTemplate canadaControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_BUTTON, "Canadian Provinces", CHECK_BOX, CAT_PROVINCES, 10, 47, 99, 10, {}},
+    {WC_BUTTON, "Ok", PUSH_BUTTON, DID_OK, 5, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 51, 5, 40, 14, {}},
+    {WC_BUTTON, "Canadian Capitals", CHECK_BOX, CAT_CAPITALS, 10, 37, 93, 10, {}},
+    {WC_BUTTON, "Canadian River/Lakes/Bays", CHECK_BOX, CAT_WATERS, 10, 27, 131, 10, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 97, 5, 40, 14, {}},
+};
+
+const DialogItemTemplate dateTimeControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_BUTTON, "Months of the year", CHECK_BOX, CAT_MONTHS, 11, 35, 93, 10, {}},
+    {WC_BUTTON, "Ok", PUSH_BUTTON, DID_OK, 9, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 55, 5, 40, 14, {}},
+    {WC_BUTTON, "Days of the week", CHECK_BOX, CAT_DAYS, 11, 25, 87, 10, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 100, 5, 40, 14, {}},
+};
+
+const DialogItemTemplate numbersControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_BUTTON, "Ok", PUSH_BUTTON, DID_OK, 5, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 50, 5, 40, 14, {}},
+    {WC_BUTTON, "0-9", CHECK_BOX, CAT_NUMBERS_0_9, 20, 45, 30, 10, {}},
+    {WC_BUTTON, "10 - 19", CHECK_BOX, CAT_NUMBERS_10_19, 20, 35, 49, 10, {}},
+    {WC_BUTTON, "20-90 by 10", CHECK_BOX, CAT_NUMBERS_TENS, 20, 25, 69, 10, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 96, 5, 40, 14, {}},
+};
+
+const DialogItemTemplate colorsControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_BUTTON, "Ok", PUSH_BUTTON, DID_OK, 3, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 49, 5, 40, 14, {}},
+    {WC_BUTTON, "Colors", CHECK_BOX, CAT_COLORS, 21, 30, 42, 10, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 95, 5, 40, 14, {}},
+};
+
 constexpr USHORT count_of(const auto& array) { return USHORT(sizeof array / sizeof array[0]); }
 
 }  // namespace
@@ -58,5 +124,20 @@ const DialogTemplate dialogTable[] = {
     {DLG_PRODUCT_INFO, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "Product information", DIALOG_FRAME_STYLE, DLG_PRODUCT_INFO, 9, 17, 294, 137, {}},
      productInfoControls, count_of(productInfoControls)},
+    {DLG_SIZE, 437, FCF_TITLEBAR, 0,
+     {WC_FRAME, "Words by Size", OPTIONS_FRAME_STYLE | FS_NOBYTEALIGN, DLG_SIZE, 163, 5, 136, 157, {}},
+     sizeControls, count_of(sizeControls)},
+    {DLG_CANADA, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "Canada", OPTIONS_FRAME_STYLE, DLG_CANADA, 128, 51, 146, 60, {}},
+     canadaControls, count_of(canadaControls)},
+    {DLG_DATE_TIME, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "Date/Time", OPTIONS_FRAME_STYLE, DLG_DATE_TIME, 128, 51, 147, 51, {}},
+     dateTimeControls, count_of(dateTimeControls)},
+    {DLG_NUMBERS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "Numbers", OPTIONS_FRAME_STYLE, DLG_NUMBERS, 128, 51, 143, 61, {}},
+     numbersControls, count_of(numbersControls)},
+    {DLG_COLORS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "Colors", OPTIONS_FRAME_STYLE, DLG_COLORS, 128, 51, 139, 50, {}},
+     colorsControls, count_of(colorsControls)},
 };
 const USHORT dialogTableCount = sizeof dialogTable / sizeof dialogTable[0];

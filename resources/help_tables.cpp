@@ -1,7 +1,7 @@
 // The program's help table 1000 and its subtables: for the main window and
 // for window 1001 (every message box, and the product information), the
 // panel of each menu item or button and the window's extended-help panel.
-#include "platform/win_dialog.h"
+#include "platform/api/win_dialog.h"
 #include "resources/ids.h"
 #include "resources/tables.h"
 

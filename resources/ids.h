@@ -1,7 +1,7 @@
 // The ids of the program's resources and commands, shared by the resource
 // tables, the front end and the practice core.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Resources of the main window (menu and icon), and the help table.
 constexpr ULONG ID_MAIN_WINDOW = 1;
@@ -43,8 +43,39 @@ constexpr USHORT DLG_ENTRY = 3113;
 constexpr USHORT DLG_SIZE = 3115;
 constexpr USHORT ID_ENTRY_FIELD = 3112;
 
-// Window id of every message box of the catalogue.
+// Categories: the ids of the check boxes in the option dialogs that
+// enable them, which the practice core uses as its category ids.
+// Words of one length, taken from the word store. 3128 is no category.
+constexpr USHORT CAT_LETTERS_2 = 3117;
+constexpr USHORT CAT_LETTERS_3 = 3118;
+constexpr USHORT CAT_LETTERS_4 = 3119;
+constexpr USHORT CAT_LETTERS_5 = 3120;
+constexpr USHORT CAT_LETTERS_6 = 3121;
+constexpr USHORT CAT_LETTERS_7 = 3122;
+constexpr USHORT CAT_LETTERS_8 = 3123;
+constexpr USHORT CAT_LETTERS_9 = 3124;
+constexpr USHORT CAT_LETTERS_10 = 3125;
+constexpr USHORT CAT_LETTERS_11 = 3126;
+constexpr USHORT CAT_LETTERS_12 = 3127;
+constexpr USHORT CAT_LETTERS_13 = 3129;
+constexpr USHORT CAT_LETTERS_14 = 3130;
+
+// Built-in word lists.
+constexpr USHORT CAT_MONTHS = 103;
+constexpr USHORT CAT_WATERS = 201;
+constexpr USHORT CAT_PERSONS = 202;  // no check box: only a profile can enable it
+constexpr USHORT CAT_CAPITALS = 203;
+constexpr USHORT CAT_PROVINCES = 204;
+constexpr USHORT CAT_DAYS = 301;
+constexpr USHORT CAT_NUMBERS_0_9 = 401;
+constexpr USHORT CAT_NUMBERS_10_19 = 402;
+constexpr USHORT CAT_NUMBERS_TENS = 403;
+constexpr USHORT CAT_COLORS = 501;
+
+// Window id of every message box of the catalogue, and of the file dialogs.
 constexpr ULONG MESSAGE_BOX_ID = 1001;
+constexpr USHORT OPEN_DIALOG_ID = 2000;
+constexpr USHORT SAVE_DIALOG_ID = 2001;
 
 // Strings.
 constexpr ULONG STR_PROFILE_FILTER = 1;

@@ -1,7 +1,7 @@
 // The main window's menu, resource 1: the action bar File, Options, Start,
 // Finish, Help and the items of its three submenus. Texts in code page 437;
 // a tilde marks the mnemonic letter.
-#include "platform/win_frame.h"
+#include "platform/api/win_frame.h"
 #include "resources/ids.h"
 #include "resources/tables.h"
 

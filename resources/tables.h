@@ -1,7 +1,7 @@
 // The tables that make up the program's own module. Each is defined in a
 // file of its own in resources/; program_module.cpp gathers them.
 #pragma once
-#include "platform/resource_formats.h"
+#include "platform/api/resource_formats.h"
 
 extern const TextBundle stringTable[];
 extern const USHORT stringTableBundleCount;

@@ -4,8 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 
 // Starts the window system the first time; it then stays up.
 inline HAB test_anchor_block() {

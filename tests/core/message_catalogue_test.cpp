@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "tests/core/message_box_support.h"
 
 namespace {

@@ -1,9 +1,15 @@
-// Student profile files: the bytes written, the reading rules, and a write
-// that fails leaving the old profile as it was.
+// Student profile files: the bytes written, the reading rules, a write that
+// fails leaving the old profile as it was, profiles written in place, and
+// names that are no regular file.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,6 +18,7 @@
 #include <vector>
 
 #include "core/student_profile.h"
+#include "platform/testing/testing.h"
 
 namespace {
 
@@ -91,15 +98,21 @@ class StudentProfileTest : public ::testing::Test {
     fs::create_directories(folder);
   }
   void TearDown() override {
-    profileFileOpener = savedOpener;
+    pmtest::reset();
     std::error_code error;
     fs::remove_all(folder, error);
   }
-  std::string path(const char* name) const { return (folder / name).string(); }
+  std::string path(const std::string& name) const { return (folder / name).string(); }
 
   fs::path folder;
-  ProfileFileOpener savedOpener = profileFileOpener;
 };
+
+// The file's identity: a profile written in place keeps it, a replaced one
+// gets a new one.
+ino_t inode_of(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 // ---- Writing ---------------------------------------------------------------
 
@@ -186,11 +199,11 @@ TEST_F(StudentProfileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
 TEST_F(StudentProfileTest, ATakenTemporaryNameIsPassedOverAndLeftAsItWas) {
   const std::string file = path("student.Prs");
   write_bytes(file, "old");
-  write_bytes(path("student.Prs.tmp0"), "someone else's");
+  write_bytes(path(".tavrolt-0.tmp"), "someone else's");
   ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
   EXPECT_EQ(read_bytes(file), INITIAL_FILE);
-  EXPECT_EQ(read_bytes(path("student.Prs.tmp0")), "someone else's");
-  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"student.Prs", "student.Prs.tmp0"}));
+  EXPECT_EQ(read_bytes(path(".tavrolt-0.tmp")), "someone else's");
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{".tavrolt-0.tmp", "student.Prs"}));
 }
 
 TEST_F(StudentProfileTest, AProfileInAMissingFolderIsNotWritten) {
@@ -214,67 +227,126 @@ TEST_F(StudentProfileTest, AnEmptyPathIsNotWritten) {
   EXPECT_FALSE(write_profile("", PracticeOptions{}));
 }
 
-// A write that fails, as on a full disk or when no file can be created,
-// reports it and leaves the old profile, its bytes and its mode as they were.
-// This opener opens (creating or truncating) what it is asked to, as a real
-// open does, but hands back a stream on which every write fails.
-std::FILE* open_with_failing_writes(const char* path, const char* mode) {
-  if (mode[0] != 'w') return std::fopen(path, mode);
-  std::FILE* opened = std::fopen(path, mode);
-  if (!opened) return nullptr;
-  std::fclose(opened);
-  return std::fopen(path, "r");
-}
-
-std::FILE* open_nothing_for_writing(const char* path, const char* mode) {
-  if (mode[0] == 'w') return nullptr;
-  return std::fopen(path, mode);
-}
-
-// As a folder the user may not write is: no file can be created in it.
-std::FILE* open_in_read_only_folder(const char* path, const char* mode) {
-  if (mode[0] != 'w') return std::fopen(path, mode);
-  errno = EACCES;
-  return nullptr;
-}
-
-// As if every name tried for the new file were already taken.
-std::FILE* open_with_every_name_taken(const char* path, const char* mode) {
-  if (mode[0] != 'w') return std::fopen(path, mode);
-  errno = EEXIST;
-  return nullptr;
-}
-
-// As a read-only profile is for its user.
-std::FILE* open_profile_read_only(const char* path, const char* mode) {
-  if (mode[0] == 'a') return nullptr;
-  return std::fopen(path, mode);
-}
-
+// A write that fails, as on a full disk, reports it and leaves the old
+// profile, its bytes and its mode as they were, and no other file behind.
 TEST_F(StudentProfileTest, AFailedWriteLeavesTheOldProfileAsItWas) {
   struct Case {
     const char* name;
-    ProfileFileOpener opener;
+    const char* call;
+    const char* argument;  // the file name the call fails for
   };
   const Case cases[] = {
-      {"writes fail", open_with_failing_writes},
-      {"cannot create", open_nothing_for_writing},
-      {"read-only folder", open_in_read_only_folder},
-      {"every temporary name taken", open_with_every_name_taken},
-      {"read-only profile", open_profile_read_only},
+      {"the write fails", "DosWrite", nullptr},
+      {"the flush to the disk fails", "DosResetBuffer", nullptr},
+      {"a profile the user may not write", "DosOpen", "student.Prs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = path("student.Prs");
     write_bytes(file, COUNTING_FILE);
     fs::permissions(file, fs::perms(0640), fs::perm_options::replace);
-    profileFileOpener = c.opener;
+    pmtest::fail_call(c.call, c.argument);
     EXPECT_FALSE(write_profile(file.c_str(), PracticeOptions{}));
-    profileFileOpener = savedOpener;
+    pmtest::clear_faults();
     EXPECT_EQ(read_bytes(file), COUNTING_FILE);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
     EXPECT_EQ(names_in(folder), std::vector<std::string>{"student.Prs"});
   }
+}
+
+// Where the profile cannot be replaced by a new file, it is written over in
+// place: the same file, with its mode, under every one of its names.
+TEST_F(StudentProfileTest, AProfileThatCannotBeReplacedIsWrittenInPlace) {
+  struct Case {
+    const char* name;
+    const char* call;      // made to fail, if any
+    const char* argument;
+    bool secondName;       // a hard link to the profile
+  };
+  const Case cases[] = {
+      {"a folder that takes no new file", "DosOpen", ".tavrolt-0.tmp", false},
+      {"owner and group cannot be kept", "DosSetFileInfo", nullptr, false},
+      {"other names of the same file", nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = path("shared.Prs");
+    write_bytes(file, COUNTING_FILE + "a longer old profile\r\n");
+    fs::permissions(file, fs::perms(0660), fs::perm_options::replace);
+    if (c.secondName) fs::create_hard_link(file, path("other name.Prs"));
+    const ino_t before = inode_of(file);
+    if (c.call) pmtest::fail_call(c.call, c.argument);
+    EXPECT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+    pmtest::clear_faults();
+    EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+    EXPECT_EQ(inode_of(file), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0660));
+    if (c.secondName) {
+      EXPECT_EQ(read_bytes(path("other name.Prs")), INITIAL_FILE);
+      EXPECT_EQ(fs::hard_link_count(file), 2u);
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+}
+
+// Only the superuser can make a file that belongs to someone else, so only
+// then can the test give the profile another owner.
+TEST_F(StudentProfileTest, AReplacedProfileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs the superuser to own a file for someone else";
+  const std::string file = path("theirs.Prs");
+  write_bytes(file, COUNTING_FILE);
+  ASSERT_EQ(chown(file.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 4321u);
+  EXPECT_EQ(status.st_gid, 4322u);
+  EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+}
+
+// A name as long as the file system allows leaves no room for a longer
+// temporary name beside it.
+TEST_F(StudentProfileTest, AProfileWithTheLongestNameIsWritten) {
+  for (std::size_t length : {251u, 255u}) {
+    const std::string name = std::string(length - 4, 'n') + ".Prs";
+    ASSERT_TRUE(write_profile(path(name).c_str(), from_file_values(counting()))) << length;
+    EXPECT_EQ(read_bytes(path(name)), COUNTING_FILE) << length;
+    ASSERT_TRUE(write_profile(path(name).c_str(), PracticeOptions{})) << length;
+    EXPECT_EQ(read_bytes(path(name)), INITIAL_FILE) << length;
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{name}) << length;
+    fs::remove(path(name));
+  }
+}
+
+// A FIFO, a socket or a device is neither read nor written, and nothing
+// waits for a FIFO's other end (the alarm ends a test that would hang).
+TEST_F(StudentProfileTest, ANameThatIsNoRegularFileIsNeitherReadNorWritten) {
+  ASSERT_EQ(mkfifo(path("fifo.Prs").c_str(), 0600), 0);
+  fs::create_symlink(path("fifo.Prs"), path("link.Prs"));
+  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path("socket.Prs").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::vector<std::string> names = {"fifo.Prs", "link.Prs", "socket.Prs"};
+  // A device node of the test's own, like /dev/null: only the superuser can make one.
+  if (mknod(path("device.Prs").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) names.push_back("device.Prs");
+  alarm(10);
+  for (const std::string& name : names) {
+    PracticeOptions options = from_file_values(counting());
+    EXPECT_FALSE(read_profile(path(name).c_str(), options)) << name;
+    EXPECT_EQ(file_values(options), counting()) << name;
+    EXPECT_FALSE(write_profile(path(name).c_str(), PracticeOptions{})) << name;
+  }
+  alarm(0);
+  close(listener);
+  EXPECT_TRUE(fs::is_fifo(path("fifo.Prs")));
+  EXPECT_TRUE(fs::is_socket(path("socket.Prs")));
+  if (names.size() == 4) {
+    EXPECT_TRUE(fs::is_character_file(path("device.Prs")));
+  }
+  EXPECT_TRUE(fs::is_symlink(path("link.Prs")));
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -367,6 +439,15 @@ TEST_F(StudentProfileTest, AStoredTwoStillEnablesItsCategory) {
   EXPECT_EQ(options.get_flag(CAT_LETTERS_2), 2);
   ASSERT_EQ(count, 1);
   EXPECT_EQ(list[0], CAT_LETTERS_2);
+}
+
+TEST_F(StudentProfileTest, AReadThatFailsEndsTheFile) {
+  const std::string file = path("unreadable.Prs");
+  write_bytes(file, COUNTING_FILE);
+  pmtest::fail_call("DosRead", "unreadable.Prs");
+  PracticeOptions options = from_file_values(all(7));
+  EXPECT_TRUE(read_profile(file.c_str(), options));
+  EXPECT_EQ(file_values(options), all(7));
 }
 
 TEST_F(StudentProfileTest, AFileThatCannotBeOpenedIsNotRead) {

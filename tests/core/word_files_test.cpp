@@ -15,8 +15,8 @@
 #include <string>
 
 #include "core/word_store.h"
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "tests/core/message_box_support.h"
 
 namespace {

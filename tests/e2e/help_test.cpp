@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 

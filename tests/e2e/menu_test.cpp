@@ -2,8 +2,8 @@
 // from the Help menu, and the help items while help is unavailable.
 #include <gtest/gtest.h>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 

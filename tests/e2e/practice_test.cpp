@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
+#include "teacher_actions.h"
 
 namespace {
 
@@ -33,9 +34,23 @@ std::string stats_box(int correct, int incorrect, int perMinute) {
          "\\nWords per minute: " + std::to_string(perMinute);
 }
 
+// The scripts below rely on the first two words differing: from this clock
+// the program shows "cat", "bird", "cat", "bird", and each, typed as it
+// comes, is right.
 TEST(Practice, TheWordsAlternateFromThisClock) {
-  // The scripts below rely on the first two words differing.
-  EXPECT_EQ(WORDS, (std::vector<std::string>{"cat", "bird", "cat", "bird"}));
+  const Lines alternating = {"cat", "bird", "cat", "bird"};
+  EXPECT_EQ(WORDS, alternating) << "the tests' own draws";
+  Outcome run = run_program(scripted([&alternating](Session& s) {
+    s.choose(CMD_START);
+    for (const std::string& word : alternating) {
+      s.answer_next(word);
+      s.press_space();
+    }
+    s.advance_clock(60);
+    s.ok_next_box();
+    s.choose(CMD_FINISH);
+  }));
+  EXPECT_EQ(run.lines({"beep", "box"}), (Lines{stats_box(4, 0, 2)})) << run.text();
 }
 
 TEST(Practice, CorrectAnswerBringsTheNextWordWithoutABeep) {
@@ -275,6 +290,31 @@ TEST(Practice, AnswerDialogThatCannotOpenCountsNothing) {
   EXPECT_EQ(run.lines({"screen", "dialog 3113", "beep", "box"}),
             (Lines{"screen picture 1", "screen picture 1", stats_box(0, 0, 0)}))
       << run.text();
+}
+
+// The longest words there are: the 14-letter words and the waters, whose
+// first entry has 24 characters, typed whole and counted right.
+TEST(Practice, LongWordsAreAnsweredWhole) {
+  const std::vector<std::string> waters = e2e::words_of(WORDS_WATERS);
+  const std::string longest = "North Saskatchewan River";
+  ASSERT_EQ(waters.front(), longest);
+  // The draws up to the first time each of the two longest has come.
+  std::vector<std::string> words = e2e::expected_draws({{"multiplication"}, waters}, 60);
+  auto last = std::max(std::find(words.begin(), words.end(), "multiplication"),
+                       std::find(words.begin(), words.end(), longest));
+  ASSERT_NE(last, words.end()) << "sixty draws without both";
+  words.erase(last + 1, words.end());
+  Outcome run = run_program(scripted([&words](Session& s) {
+    s.act_in_next(e2e::toggle_and_press({CAT_LETTERS_3, CAT_LETTERS_4, CAT_LETTERS_14}, DID_OK));
+    s.choose(CMD_SIZE);
+    s.act_in_next(e2e::toggle_and_press({CAT_WATERS}, DID_OK));
+    s.choose(CMD_CANADA);
+    e2e::answer_and_finish(s, words);
+  }));
+  const Lines seen = run.lines({"beep", "box"});
+  ASSERT_EQ(seen.size(), 1u) << "a beep, or no statistics\n" << run.text();
+  const std::string counts = "Words correct: " + std::to_string(words.size()) + "\\nWords incorrect: 0\\n";
+  EXPECT_NE(seen[0].find(counts), std::string::npos) << run.text();
 }
 
 TEST(Practice, StartDuringARunRestartsTheCountsWithANewWord) {

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "core/clock.h"
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "pm/program.h"
 #include "pm/shell_state.h"
 
@@ -121,6 +121,13 @@ void send_at_exit() {
   close(child.outputFd);
 }
 
+// The run's folder as "." in the transcript.
+std::string relative(std::string text) {
+  const std::string folder = std::filesystem::current_path().string();
+  for (std::size_t at; (at = text.find(folder)) != std::string::npos;) text.replace(at, folder.size(), ".");
+  return text;
+}
+
 void note_modal(HWND modal) {
   std::string title = pmtest::native_title(modal);
   add_line("dialog " + std::to_string(WinQueryWindowUShort(modal, QWS_ID)) +
@@ -195,11 +202,22 @@ void write_word_files(const std::filesystem::path& folder, const std::vector<Wor
   }
 }
 
+// The file dialogs remember their folder in the user's config folder, and
+// start in the documents folder: a home of the run's own.
+void use_private_home(const std::filesystem::path& folder) {
+  const std::filesystem::path home = folder / "home";
+  std::filesystem::create_directories(home / "Documents");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+}
+
 [[noreturn]] void run_child(const Program& program, const std::filesystem::path& folder, int fd) {
   alarm(HANG_GUARD_SECONDS);
   child.program = &program;
   child.outputFd = fd;
   if (chdir(folder.c_str()) != 0) std::_Exit(90);
+  use_private_home(folder);
+  for (const auto& [name, value] : program.environment) setenv(name.c_str(), value.c_str(), 1);
   clockSource = pinned_clock;
   pmtest::start_recording();
   std::atexit(send_at_exit);
@@ -324,6 +342,54 @@ void Session::escape_next() {
 
 void Session::ok_next_box() { pmtest::answer_message_box(MBID_OK); }
 
+void Session::answer_next_box(ULONG mbid) { pmtest::answer_message_box(mbid); }
+
+void Session::act_in_next(std::function<void(HWND modal)> action) {
+  pmtest::when_modal([action = std::move(action)](HWND modal) {
+    note_modal(modal);
+    action(modal);
+  });
+}
+
+namespace {
+
+void note_file_dialog(HWND dialog, const std::string& ending) {
+  pmtest::FileDialogView view = pmtest::file_dialog_view(dialog);
+  add_line(relative("file dialog " + std::to_string(WinQueryWindowUShort(dialog, QWS_ID)) + " title=" +
+                    view.title + " ok=" + view.okText + " folder=" + view.folder + " name=" + view.name +
+                    " filter=" + view.filter + (view.helpButton ? " help" : "") + ending));
+}
+
+}  // namespace
+
+void Session::file_dialog_next(const std::string& name) {
+  pmtest::when_modal([name](HWND dialog) {
+    note_file_dialog(dialog, "");
+    pmtest::file_dialog_type(dialog, name.c_str());
+    pmtest::press_key(VK_ENTER);
+  });
+}
+
+void Session::cancel_next_file_dialog() {
+  pmtest::when_modal([](HWND dialog) {
+    note_file_dialog(dialog, ", cancelled");
+    pmtest::press_key(VK_ESC);
+  });
+}
+
+void Session::note_title() { add_line(relative("title " + pmtest::native_title(frame()))); }
+
+void Session::note_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return add_line("file " + name + " missing");
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::string shown;
+  for (char c : bytes) shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+  add_line("file " + name + ": " + shown);
+}
+
+std::string Session::folder() const { return std::filesystem::current_path().string(); }
+
 void Session::help() {
   pmtest::HelpWindowView view = pmtest::help_window();
   if (!view.exists) return add_line("help none");
@@ -396,8 +462,8 @@ void Session::resize(LONG width, LONG height) {
 
 void Session::advance_clock(LONG seconds) { pinnedNow += seconds; }
 
-void Session::fail(const char* call, const char* argument, int times) {
-  pmtest::fail_call(call, argument, times);
+void Session::fail(const char* call, const char* argument, int times, int after) {
+  pmtest::fail_call(call, argument, times, after);
 }
 
 // ---- Parent ------------------------------------------------------------------
@@ -412,20 +478,24 @@ std::vector<WordFile> one_word_per_length() {
   };
 }
 
-std::vector<std::string> expected_words(int count) {
+std::vector<std::string> expected_draws(const std::vector<std::vector<std::string>>& enabled, int count,
+                                        int skipped) {
   ULONG state = ULONG(CLOCK_START) & 0xFFFF;
   auto next = [&state] {
     state = state * 1103515245u + 12345u;
     return (state >> 16) & 0x7FFF;
   };
+  for (int i = 0; i < skipped; ++i) next();
   std::vector<std::string> words;
   for (int i = 0; i < count; ++i) {
-    ULONG slot = next() % 2;  // 3 letters, then 4 letters
-    next();                   // the word within its file: each file holds one
-    words.push_back(slot == 0 ? "cat" : "bird");
+    ULONG slot = enabled.size() > 1 ? next() % enabled.size() : 0;  // no draw for a single category
+    const std::vector<std::string>& list = enabled[slot];
+    words.push_back(list[next() % list.size()]);
   }
   return words;
 }
+
+std::vector<std::string> expected_words(int count) { return expected_draws({{"cat"}, {"bird"}}, count); }
 
 Outcome run_program(const Program& program) {
   char pattern[] = "/tmp/tavrolt-e2e-XXXXXX";

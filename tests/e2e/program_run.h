@@ -11,9 +11,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 namespace e2e {
 
@@ -66,8 +67,26 @@ class Session {
   // Lets the program handle what is queued and due to be painted.
   void settle();
   // For the next message box: notes nothing (the box is in the transcript
-  // once it closes) and presses OK.
+  // once it closes) and presses OK, or the button of that MBID_*.
   void ok_next_box();
+  void answer_next_box(ULONG mbid);
+  // For the next modal window: notes it ("dialog 500 Colors"), then lets
+  // the action act in it as a user would (keys, clicks).
+  void act_in_next(std::function<void(HWND modal)> action);
+  // For the next file dialog: notes what it shows ("file dialog 2001
+  // title=... ok=... folder=... name=... filter=... help"), then types the
+  // name and presses Enter, or presses Esc (noted with ", cancelled").
+  void file_dialog_next(const std::string& name);
+  void cancel_next_file_dialog();
+  // Notes the frame's title ("title Tavrolt - ./anna.prs") and the bytes
+  // of a file in the run's folder ("file anna.prs: 0 1 1 0\r\n..." or
+  // "file anna.prs missing").
+  void note_title();
+  void note_file(const std::string& name);
+  // The run's folder, absolute: the program's current directory, with the
+  // word files. The user's home is its "home" folder, with "Documents".
+  // Paths in the transcript name it ".".
+  std::string folder() const;
   // Notes what the main client shows: "screen blank", or "screen picture N"
   // where N counts the distinct pictures seen in this run from 1.
   void look();
@@ -89,7 +108,7 @@ class Session {
   // Moves the pinned clock on.
   void advance_clock(LONG seconds);
   // Makes a platform call fail from now on (pmtest::fail_call).
-  void fail(const char* call, const char* argument = nullptr, int times = -1);
+  void fail(const char* call, const char* argument = nullptr, int times = -1, int after = 0);
 
   HWND frame() const;
   HWND client() const;
@@ -105,6 +124,9 @@ struct Program {
   // In the start-up dialog, before its Enter: keys that the test presses there.
   std::function<void(Session&, HWND dialog)> inProductInfo;
   bool drive = true;  // run the script and close; false when start-up is to fail
+  // Set in the child before the program starts: another display to run on
+  // ("DISPLAY", "QT_QPA_PLATFORM" ...) and the desktop's settings.
+  std::vector<std::pair<std::string, std::string>> environment;
 };
 
 struct Outcome {
@@ -123,5 +145,10 @@ Outcome run_program(const Program& program);
 // options (3- and 4-letter words), seeded from the clock's start: the
 // program's generator written out independently.
 std::vector<std::string> expected_words(int count);
+// The same for any enabled categories, each given by its words, in the
+// order Start lists the categories; skipped: the generator's numbers that
+// earlier draws of the run took.
+std::vector<std::string> expected_draws(const std::vector<std::vector<std::string>>& enabled, int count,
+                                        int skipped = 0);
 
 }  // namespace e2e

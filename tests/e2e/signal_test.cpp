@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 

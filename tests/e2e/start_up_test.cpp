@@ -1,11 +1,12 @@
 // Start-up and shutdown of the whole program: the order in which its
 // windows come, the title, the exit code, and every start-up failure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "program_run.h"
 #include "resources/ids.h"
 
@@ -46,6 +47,22 @@ TEST(StartUp, MissingWordFileIsReportedOverTheMainWindowAndTheProgramRunsOn) {
   EXPECT_EQ(run.lines({"box", "title", "screen", "program_main"}),
             (Lines{"box owner=client style=0x0040 id=1001 caption=- text=Cannot open input file.",
                    "title Tavrolt - New Student", "screen picture 1", "program_main returned 0"}))
+      << run.text();
+}
+
+// A word file that is a FIFO with no writer would hold an ordinary open for
+// ever; it is refused at once, like a missing one.
+TEST(StartUp, AWordFileThatIsNoRegularFileIsReportedWithoutWaiting) {
+  Program program;
+  program.files.pop_back();
+  program.beforeStart = [] {
+    mkfifo("words14.dat", 0600);
+    pmtest::answer_message_box(MBID_OK);
+  };
+  Outcome run = run_program(program);
+  EXPECT_EQ(run.lines({"box", "title", "program_main"}),
+            (Lines{"box owner=client style=0x0040 id=1001 caption=- text=Cannot open input file.",
+                   "title Tavrolt - New Student", "program_main returned 0"}))
       << run.text();
 }
 

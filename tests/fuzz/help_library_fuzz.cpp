@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/help_library.h"
+#include "platform/qt/help_library.h"
 
 namespace {
 

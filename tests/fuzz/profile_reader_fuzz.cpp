@@ -1,15 +1,17 @@
 // Fuzz target: read_profile on any bytes, compared flag by flag with a
 // reference written separately from the format's reading rules. The file
-// comes from memory through the profile's file opener, so nothing touches
-// the disk.
+// comes from memory through the Control Program's file calls, which this
+// target supplies in place of the platform's, so nothing touches the disk.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "core/student_profile.h"
+#include "platform/api/dos_api.h"
 
 namespace {
 
@@ -85,14 +87,41 @@ void reference_read(std::string_view text, PracticeOptions& options) {
 
 // ---- The profile reader over the fuzzer's bytes ----------------------------
 
+constexpr HFILE INPUT_FILE = 1;  // the one file there is
 const std::uint8_t* inputData = nullptr;
 std::size_t inputSize = 0;
-char emptyInput[1] = {};
+std::size_t inputRead = 0;  // bytes DosRead has given
 
-std::FILE* open_input(const char*, const char*) {
-  void* bytes = inputSize > 0 ? const_cast<std::uint8_t*>(inputData) : static_cast<void*>(emptyInput);
-  return fmemopen(bytes, inputSize, "r");
+}  // namespace
+
+// The Control Program's file calls as the profile reader uses them: the
+// input opens for reading, and it is read in whatever pieces are asked for.
+APIRET DosOpen(PCSZ, PHFILE file, PULONG action, ULONG, ULONG, ULONG, ULONG openMode, PEAOP2) {
+  if ((openMode & 0x0007) != OPEN_ACCESS_READONLY) return ERROR_ACCESS_DENIED;
+  inputRead = 0;
+  *file = INPUT_FILE;
+  *action = FILE_EXISTED;
+  return NO_ERROR;
 }
+
+APIRET DosRead(HFILE file, PVOID buffer, ULONG length, PULONG bytesRead) {
+  if (file != INPUT_FILE) return ERROR_INVALID_HANDLE;
+  *bytesRead = ULONG(std::min<std::size_t>(length, inputSize - inputRead));
+  if (*bytesRead > 0) std::memcpy(buffer, inputData + inputRead, *bytesRead);
+  inputRead += *bytesRead;
+  return NO_ERROR;
+}
+
+APIRET DosClose(HFILE file) { return file == INPUT_FILE ? NO_ERROR : ERROR_INVALID_HANDLE; }
+
+// The writer's calls are never made here.
+APIRET DosWrite(HFILE, const void*, ULONG, PULONG) { return ERROR_ACCESS_DENIED; }
+APIRET DosQueryFileInfo(HFILE, ULONG, PVOID, ULONG) { return ERROR_ACCESS_DENIED; }
+APIRET DosSetFileInfo(HFILE, ULONG, PVOID, ULONG) { return ERROR_ACCESS_DENIED; }
+APIRET DosSetFileSize(HFILE, ULONG) { return ERROR_ACCESS_DENIED; }
+APIRET DosResetBuffer(HFILE) { return ERROR_ACCESS_DENIED; }
+
+namespace {
 
 // Distinct starting values, so that a flag wrongly left alone or wrongly
 // changed shows.
@@ -107,7 +136,6 @@ PracticeOptions starting_options() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   inputData = data;
   inputSize = size;
-  profileFileOpener = open_input;
 
   PracticeOptions read = starting_options();
   PracticeOptions expected = starting_options();

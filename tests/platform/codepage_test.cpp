@@ -1,11 +1,13 @@
 // Code page 437 at the Qt boundary: every byte shows as its character and
 // comes back as the same byte; characters without a byte become '?'.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <QSet>
+#include <cstdint>
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/qt/codepage.h"
 
 namespace {
 
@@ -23,6 +25,65 @@ TEST(Codepage, EveryByteIsItsOwnCharacter) {
   QSet<QChar> seen;
   for (int byte = 0; byte < 256; ++byte) seen.insert(cp437_to_qchar(static_cast<unsigned char>(byte)));
   EXPECT_EQ(seen.size(), 256);
+}
+
+// The system's own code page 437 (glibc's iconv) as the reference, one
+// character at a time: the byte's character, -1 for a byte it refuses; the
+// character's byte, -1 for a character with no byte.
+class SystemCp437 {
+ public:
+  SystemCp437() : toUnicode_(iconv_open("UTF-32LE", "CP437")), fromUnicode_(iconv_open("CP437", "UTF-32LE")) {}
+  ~SystemCp437() {
+    if (ready()) {
+      iconv_close(toUnicode_);
+      iconv_close(fromUnicode_);
+    }
+  }
+  bool ready() const { return toUnicode_ != NONE && fromUnicode_ != NONE; }
+  long character_of(unsigned char byte) const {
+    std::uint32_t character = 0;
+    return convert(toUnicode_, reinterpret_cast<char*>(&byte), 1, reinterpret_cast<char*>(&character), 4) == 4
+               ? long(character)
+               : -1;
+  }
+  int byte_of(std::uint32_t character) const {
+    unsigned char byte = 0;
+    return convert(fromUnicode_, reinterpret_cast<char*>(&character), 4, reinterpret_cast<char*>(&byte), 1) == 1
+               ? byte
+               : -1;
+  }
+
+ private:
+  static inline const iconv_t NONE = reinterpret_cast<iconv_t>(-1);
+  // The bytes written, or -1 when iconv refuses the input.
+  static long convert(iconv_t cd, char* in, std::size_t inLength, char* out, std::size_t outLength) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const std::size_t room = outLength;
+    if (iconv(cd, &in, &inLength, &out, &outLength) == std::size_t(-1)) return -1;
+    return long(room - outLength);
+  }
+  iconv_t toUnicode_;
+  iconv_t fromUnicode_;
+};
+
+TEST(Codepage, EveryByteShowsTheSystemsCharacter) {
+  SystemCp437 system;
+  ASSERT_TRUE(system.ready()) << "the system's iconv has no CP437";
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(long(cp437_to_qchar(static_cast<unsigned char>(byte)).unicode()), system.character_of(byte))
+        << "byte " << byte;
+}
+
+// Every character Qt can hand over, surrogates apart: the byte the system
+// gives it, or none.
+TEST(Codepage, EveryCharacterBecomesTheSystemsByte) {
+  SystemCp437 system;
+  ASSERT_TRUE(system.ready()) << "the system's iconv has no CP437";
+  for (std::uint32_t character = 0; character <= 0xFFFF; ++character) {
+    if (character >= 0xD800 && character <= 0xDFFF) continue;
+    EXPECT_EQ(qchar_to_cp437(QChar(char16_t(character))), system.byte_of(character)) << "character U+" << std::hex
+                                                                                        << character;
+  }
 }
 
 struct ByteCase {
@@ -89,6 +150,27 @@ TEST(Codepage, LengthCountsBytesAndMinusOneStopsAtTheNul) {
   EXPECT_EQ(cp437_to_qstring("abc", 2), QString("ab"));
   EXPECT_EQ(cp437_to_qstring("abc", 0), QString());
   EXPECT_EQ(cp437_to_qstring(nullptr), QString());
+}
+
+// A title may hold a profile's path, which is the file system's UTF-8; the
+// program's own texts in it are cp437.
+TEST(Codepage, TitlesReadFileNamesAsUtf8AndTheRestAsCp437) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    const char16_t* shown;
+  };
+  const Case cases[] = {
+      {"ASCII", "Tavrolt - New Student", u"Tavrolt - New Student"},
+      {"a path in UTF-8", "Tavrolt - /home/Zo\xC3\xAB/\xC3\xA9l\xC3\xA8ve.prs", u"Tavrolt - /home/Zoë/élève.prs"},
+      {"three and four bytes", "\xE2\x82\xAC \xF0\x9F\x93\x9A", u"€ \U0001F4DA"},
+      {"cp437 letters", "Caf\x82 M\x81ller", u"Café Müller"},
+      {"a lone lead byte", "\xC3" "A", u"├A"},
+      {"an overlong form", "\xC0\xAF", u"└»"},
+      {"a surrogate's form", "\xED\xA0\x80", u"φáÇ"},
+      {"cut at the end", "x\xE2\x82", u"xΓé"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(title_to_qstring(c.bytes), QString::fromUtf16(c.shown)) << c.name;
 }
 
 }  // namespace

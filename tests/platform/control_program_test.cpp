@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_api.h"
-#include "platform/testing.h"
+#include "platform/api/dos_api.h"
+#include "platform/testing/testing.h"
 
 namespace {
 
@@ -149,6 +151,55 @@ TEST_F(ControlProgramFiles, OpenRefusesADirectory) {
   HFILE file = 0;
   ULONG action = 0;
   EXPECT_NE(open("sub", OPEN_EXISTING, READ_ONLY, &file, &action), NO_ERROR);
+}
+
+// Nothing but a regular file is opened, and nothing waits: a FIFO with no
+// writer would block an ordinary open for reading, one with no reader an
+// open for writing. The alarm ends the test program if an open hangs.
+TEST_F(ControlProgramFiles, OpenRefusesAtOnceWhatIsNoRegularFile) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  fs::create_symlink(path("fifo"), path("link-to-fifo"));
+  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path("socket").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    const char* name;
+    std::string path;
+    ULONG flags;
+    ULONG mode;
+  };
+  const Case cases[] = {
+      {"FIFO read", path("fifo"), OPEN_EXISTING, READ_ONLY},
+      {"FIFO write", path("fifo"), OPEN_OR_CREATE, WRITE_ONLY},
+      {"FIFO truncated", path("fifo"), REPLACE_OR_CREATE, WRITE_ONLY},
+      {"link to a FIFO", path("link-to-fifo"), OPEN_EXISTING, READ_ONLY},
+      {"socket", path("socket"), OPEN_OR_CREATE, READ_WRITE},
+      {"character device", "/dev/null", OPEN_OR_CREATE, WRITE_ONLY},
+      {"folder for writing", dir_.string(), OPEN_OR_CREATE, WRITE_ONLY},
+  };
+  alarm(10);
+  for (const Case& c : cases) {
+    HFILE file = 0;
+    ULONG action = 0;
+    EXPECT_EQ(DosOpen(c.path.c_str(), &file, &action, 0, FILE_NORMAL, c.flags, c.mode, nullptr),
+              ERROR_ACCESS_DENIED)
+        << c.name;
+    EXPECT_EQ(file, NULLHANDLE) << c.name;
+  }
+  alarm(0);
+  ::close(listener);
+  EXPECT_TRUE(fs::is_fifo(path("fifo")));
+}
+
+TEST_F(ControlProgramFiles, OpenGoesThroughASymbolicLinkToAFile) {
+  make_file("real", "through the link");
+  fs::create_symlink(path("real"), path("link"));
+  char buffer[32] = {};
+  ULONG got = 0;
+  ASSERT_EQ(DosRead(open_existing("link"), buffer, sizeof buffer, &got), NO_ERROR);
+  EXPECT_EQ(std::string(buffer, got), "through the link");
 }
 
 TEST_F(ControlProgramFiles, OpenInAMissingDirectoryFails) {
@@ -326,6 +377,68 @@ TEST_F(ControlProgramFiles, QueryFailsOnDemandForTheNamedFileOnly) {
   EXPECT_NE(DosQueryFileInfo(open_existing("words9.dat"), FIL_STANDARD, &status, sizeof status), NO_ERROR);
   EXPECT_EQ(DosQueryFileInfo(open_existing("words8.dat"), FIL_STANDARD, &status, sizeof status), NO_ERROR);
   EXPECT_EQ(status.cbFile, 8u);
+}
+
+TEST_F(ControlProgramFiles, OwnershipTellsOwnerGroupAccessAndNames) {
+  make_file("f", "abc");
+  fs::permissions(path("f"), fs::perms(0640), fs::perm_options::replace);
+  HFILE file = open_existing("f");
+  FILEOWNERSHIP ownership{};
+  ASSERT_EQ(DosQueryFileInfo(file, FIL_OWNERSHIP, &ownership, sizeof ownership), NO_ERROR);
+  struct stat status {};
+  ASSERT_EQ(stat(path("f").c_str(), &status), 0);
+  EXPECT_EQ(ownership.owner, status.st_uid);
+  EXPECT_EQ(ownership.group, status.st_gid);
+  EXPECT_EQ(ownership.permissions, 0640u);
+  EXPECT_EQ(ownership.linkCount, 1u);
+  fs::create_hard_link(path("f"), path("second name"));
+  ASSERT_EQ(DosQueryFileInfo(file, FIL_OWNERSHIP, &ownership, sizeof ownership), NO_ERROR);
+  EXPECT_EQ(ownership.linkCount, 2u);
+  EXPECT_NE(DosQueryFileInfo(file, FIL_OWNERSHIP, &ownership, sizeof ownership - 1), NO_ERROR);
+}
+
+TEST_F(ControlProgramFiles, SettingOwnershipKeepsOrRefusesAsTheUserMay) {
+  make_file("f", "abc");
+  HFILE file = 0;
+  ULONG action = 0;
+  ASSERT_EQ(open("f", OPEN_EXISTING, READ_WRITE, &file, &action), NO_ERROR);
+  FILEOWNERSHIP mine{ULONG(getuid()), ULONG(getgid()), 0604, 0};
+  ASSERT_EQ(DosSetFileInfo(file, FIL_OWNERSHIP, &mine, sizeof mine), NO_ERROR);
+  EXPECT_EQ(fs::status(path("f")).permissions(), fs::perms(0604));
+
+  // Someone else's: only the superuser may give a file away.
+  FILEOWNERSHIP theirs{ULONG(getuid()) + 4321, ULONG(getgid()) + 4321, 0600, 0};
+  struct stat status {};
+  if (geteuid() == 0) {
+    ASSERT_EQ(DosSetFileInfo(file, FIL_OWNERSHIP, &theirs, sizeof theirs), NO_ERROR);
+    ASSERT_EQ(stat(path("f").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, theirs.owner);
+    EXPECT_EQ(status.st_gid, theirs.group);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+  } else {
+    EXPECT_EQ(DosSetFileInfo(file, FIL_OWNERSHIP, &theirs, sizeof theirs), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(fs::status(path("f")).permissions(), fs::perms(0604));
+  }
+  EXPECT_EQ(DosSetFileInfo(file, FIL_STANDARD, &mine, sizeof mine), ERROR_INVALID_LEVEL);
+  pmtest::fail_call("DosSetFileInfo", "f");
+  EXPECT_EQ(DosSetFileInfo(file, FIL_OWNERSHIP, &mine, sizeof mine), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(ControlProgramFiles, FileSizeIsSetAndDataFlushed) {
+  make_file("f", "0123456789");
+  HFILE file = 0;
+  ULONG action = 0;
+  ASSERT_EQ(open("f", OPEN_EXISTING, READ_WRITE, &file, &action), NO_ERROR);
+  ASSERT_EQ(DosSetFileSize(file, 4), NO_ERROR);
+  EXPECT_EQ(contents_of("f"), "0123");
+  ASSERT_EQ(DosSetFileSize(file, 6), NO_ERROR);
+  EXPECT_EQ(contents_of("f"), std::string("0123\0\0", 6));
+  EXPECT_EQ(DosResetBuffer(file), NO_ERROR);
+  pmtest::fail_call("DosResetBuffer", "f");
+  EXPECT_EQ(DosResetBuffer(file), ERROR_WRITE_FAULT);
+  close(file);
+  EXPECT_EQ(DosResetBuffer(file), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(DosSetFileSize(file, 0), ERROR_INVALID_HANDLE);
 }
 
 // ---- DosAllocMem, DosFreeMem --------------------------------------------------------

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/fonts.h"
-#include "platform/resource_lookup.h"
-#include "platform/window_internal.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/resource_lookup.h"
+#include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {
@@ -63,7 +63,7 @@ struct KeyCase {
   USHORT virtualKey;
   ULONG result;          // what WinDlgBox returns
   ULONG message;         // what the dialog procedure got
-  ULONG firstParameter;  // its low 16 bits of mp1
+  ULONG firstParameter;  // its low 16 bits of mp1: the command, or for WM_HELP the focus window's id
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
@@ -76,9 +76,7 @@ TEST_P(DialogKeyTest, DefaultDialogProcedureTurnsKeysIntoMessages) {
   EXPECT_EQ(result, c.result);
   auto got = dialog_messages(c.message);
   ASSERT_EQ(got.size(), 1u);
-  if (c.message == WM_COMMAND) {
-    EXPECT_EQ(USHORT(got[0]), c.firstParameter);
-  }
+  EXPECT_EQ(USHORT(got[0]), c.firstParameter);
   EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
 }
 
@@ -87,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"EnterPressesHiddenDefault", TEST_DIALOG_ENTRY, VK_NEWLINE, DID_OK, WM_COMMAND, DID_OK},
                       KeyCase{"KeypadEnterToo", TEST_DIALOG_ENTRY, VK_ENTER, DID_OK, WM_COMMAND, DID_OK},
                       KeyCase{"EscCancels", TEST_DIALOG_ENTRY, VK_ESC, DID_CANCEL, WM_COMMAND, DID_CANCEL},
-                      KeyCase{"F1AsksForHelp", TEST_DIALOG_ENTRY, VK_F1, HELP_RESULT, WM_HELP, 0},
+                      KeyCase{"F1AsksForHelp", TEST_DIALOG_ENTRY, VK_F1, HELP_RESULT, WM_HELP, TEST_ENTRY_FIELD},
                       KeyCase{"EscInOptions", TEST_DIALOG_OPTIONS, VK_ESC, DID_CANCEL, WM_COMMAND, DID_CANCEL},
-                      KeyCase{"F1InOptions", TEST_DIALOG_OPTIONS, VK_F1, HELP_RESULT, WM_HELP, 0}),
+                      KeyCase{"F1InOptions", TEST_DIALOG_OPTIONS, VK_F1, HELP_RESULT, WM_HELP, TEST_CHECK_FIRST}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, EnterWithoutDefaultButtonDoesNothing) {
@@ -100,6 +98,30 @@ TEST_F(DialogTest, EnterWithoutDefaultButtonDoesNothing) {
   });
   EXPECT_EQ(result, 5u);
   EXPECT_TRUE(dialog_messages(WM_COMMAND).empty());
+}
+
+// Tab from the first check box to a push button that is no default, and
+// Enter presses it.
+TEST_F(DialogTest, EnterPressesTheFocusedPushButton) {
+  struct Case {
+    const char* name;
+    int tabs;
+    ULONG pressed;
+  };
+  const Case cases[] = {
+      {"OK", 2, DID_OK},
+      {"Esc", 3, DID_CANCEL},
+  };
+  for (const Case& c : cases) {
+    dialogLog.clear();
+    ULONG result = run_dialog(TEST_DIALOG_OPTIONS, [&](HWND) {
+      for (int i = 0; i < c.tabs; ++i) pmtest::press_key(VK_TAB);
+      pmtest::press_key(VK_NEWLINE);
+    });
+    EXPECT_EQ(result, c.pressed) << c.name;
+    EXPECT_EQ(dialog_messages(WM_COMMAND), std::vector<ULONG>{c.pressed}) << c.name;
+    WinDestroyWindow(frame);
+  }
 }
 
 struct ButtonCase {
@@ -338,6 +360,21 @@ TEST_F(DialogTest, TextTallerThanItsBoxIsNotCut) {
     WinDismissDlg(d, DID_OK);
   });
   EXPECT_GE(text.cy, QFontMetrics(font_from_name_size("16.Tms Rmn")).height());
+}
+
+// The text and the entry field below it both need more than their boxes
+// in their 16-point font: the dialog grows with them, and they stay apart
+// and inside it.
+TEST_F(DialogTest, TextsTallerThanTheirBoxesKeepApart) {
+  SWP text{}, entry{}, dialog{};
+  run_dialog(TEST_DIALOG_ENTRY, [&](HWND d) {
+    WinQueryWindowPos(WinWindowFromID(d, 256), &text);
+    WinQueryWindowPos(WinWindowFromID(d, TEST_ENTRY_FIELD), &entry);
+    WinQueryWindowPos(d, &dialog);
+    WinDismissDlg(d, DID_OK);
+  });
+  EXPECT_GE(text.y, entry.y + entry.cy) << "the text reaches down over the entry field";
+  EXPECT_LE(text.y + text.cy, dialog.cy) << "the text reaches out of the dialog";
 }
 
 TEST_F(DialogTest, MissingTemplateGivesAnError) {

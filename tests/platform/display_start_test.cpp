@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win_queue.h"
+#include "platform/api/win_queue.h"
 #include "tests/support/xvfb_server.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/control_program_internal.h"
-#include "platform/dos_api.h"
-#include "platform/testing.h"
+#include "platform/posix/control_program_internal.h"
+#include "platform/api/dos_api.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/fonts.h"
-#include "platform/os2.h"
+#include "platform/qt/fonts.h"
+#include "platform/api/os2.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
-#include "platform/window_internal.h"
+#include "platform/api/os2.h"
+#include "platform/qt/window_internal.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // malformed one, never a partial library.
 #include <gtest/gtest.h>
 
-#include "platform/help_library.h"
+#include "platform/qt/help_library.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/help_manager_internal.h"
-#include "platform/help_window.h"
-#include "platform/message_box_internal.h"
-#include "platform/window_internal.h"
+#include "platform/qt/help_manager_internal.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/message_box_internal.h"
+#include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/resource_lookup.h"
-#include "platform/window_internal.h"
+#include "platform/qt/resource_lookup.h"
+#include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box_internal.h"
-#include "platform/os2.h"
-#include "platform/testing.h"
-#include "platform/window_internal.h"
+#include "platform/qt/message_box_internal.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
+#include "platform/qt/window_internal.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/resource_lookup.h"
-#include "platform/testing.h"
-#include "platform/win_resource.h"
+#include "platform/qt/resource_lookup.h"
+#include "platform/testing/testing.h"
+#include "platform/api/win_resource.h"
 #include "tests/platform/test_module.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "platform/os2.h"
-#include "platform/resource_formats.h"
+#include "platform/api/os2.h"
+#include "platform/api/resource_formats.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (test_module.cpp). Tests of other families add their ids here beside the
 // rows they add there.
 #pragma once
-#include "platform/os2_types.h"
+#include "platform/api/os2_types.h"
 
 // Strings and messages.
 constexpr ULONG TEST_STRING_SHORT = 1;       // "Tavrolt"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/os2.h"
-#include "platform/testing.h"
+#include "platform/api/os2.h"
+#include "platform/testing/testing.h"
 #include "tests/platform/test_module.h"
 
 struct LoggedMessage {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"
 #include "pm_test_support.h"

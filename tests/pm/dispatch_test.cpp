@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/practice_run.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/dispatch.h"
 #include "pm/shell_state.h"
 #include "pm_test_support.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "platform/resource_formats.h"
-#include "platform/testing.h"
+#include "platform/api/resource_formats.h"
+#include "platform/testing/testing.h"
 #include "resources/ids.h"
 #include "pm_test_support.h"
 

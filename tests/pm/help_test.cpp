@@ -5,7 +5,7 @@
 // panel of each dialog.
 #include <gtest/gtest.h>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/help.h"
 #include "pm/shell_state.h"
 #include "pm_test_support.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/practice_run.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/shell_state.h"
 #include "pm/update_title.h"
 #include "pm_test_support.h"
@@ -13,15 +13,13 @@
 
 namespace {
 
+// The help manager asks the frame it is associated with, which hands the
+// question to its client; the answer is the keys-help panel 2950.
 TEST(MainWindow, AnswersTheKeysHelpQuestionWithItsPanel) {
   pmtests::use_main_window();
-  for (ULONG available : {0u, 1u}) {
-    shellState.helpAvailable = available;
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(shellState.clientWindow, HM_QUERY_KEYS_HELP, MPVOID, MPVOID)),
-              ULONG(PANEL_KEYS_HELP))
-        << "help available " << available;
-  }
-  shellState.helpAvailable = 0;
+  for (HWND asked : {shellState.frameWindow, shellState.clientWindow})
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(asked, HM_QUERY_KEYS_HELP, MPVOID, MPVOID)), 2950u)
+        << (asked == shellState.frameWindow ? "frame" : "client");
 }
 
 TEST(MainWindow, SwallowsEveryKeyStroke) {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/main_window.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"

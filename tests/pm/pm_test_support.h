@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/os2.h"
+#include "platform/api/os2.h"
 
 namespace pmtests {
 

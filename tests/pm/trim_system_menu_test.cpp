@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "pm/product_info.h"
 #include "pm_test_support.h"
 #include "resources/ids.h"

@@ -10,11 +10,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 class XvfbServer {
  public:
-  // screen: Xvfb's "WIDTHxHEIGHTxDEPTH".
-  explicit XvfbServer(const std::string& screen) {
+  // screen: Xvfb's "WIDTHxHEIGHTxDEPTH"; options: more of Xvfb's own
+  // ("-dpi", "144" ...).
+  explicit XvfbServer(const std::string& screen, const std::vector<std::string>& options = {}) {
+    std::vector<std::string> words = {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
     pid_ = fork();
@@ -23,8 +30,7 @@ class XvfbServer {
       int null = open("/dev/null", O_WRONLY);
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
-      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+      execvp("Xvfb", argv.data());
       _exit(127);
     }
     close(fds[1]);

@@ -1,0 +1,106 @@
+// Fonts and screen resolution: the "Tms Rmn" substitution, fonts named by
+// presentation parameters, the dialog font, and the screen's physical
+// resolution that point sizes are measured against.
+#include "platform/qt/fonts.h"
+
+#include "platform/qt/codepage.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr char TMS_RMN[] = "Tms Rmn";
+
+// Times-metric serifs that the setup installs, best first.
+const QStringList TMS_RMN_STAND_INS = {
+    "Nimbus Roman",        // fonts-urw-base35
+    "Nimbus Roman No9 L",  // the older name of the same font
+    "Liberation Serif",    // fonts-liberation
+};
+
+constexpr double FALLBACK_DPI = 96.0;  // no screen yet, or one that reports nonsense
+constexpr double METRES_PER_INCH = 0.0254;
+
+// A physical resolution outside this range is a screen that does not know
+// its size (some virtual screens report 0 mm or a few mm).
+bool plausible_dpi(double dpi) { return std::isfinite(dpi) && dpi >= 30.0 && dpi <= 1200.0; }
+
+double screen_dpi(bool vertical) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return FALLBACK_DPI;
+  double physical = vertical ? screen->physicalDotsPerInchY() : screen->physicalDotsPerInchX();
+  if (plausible_dpi(physical)) return physical;
+  double logical = vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
+  return plausible_dpi(logical) ? logical : FALLBACK_DPI;
+}
+
+// True when the font database holds the family, under any foundry (Qt
+// names a family that several foundries make "Nimbus Roman [urw]").
+bool installed_family(const QString& family) {
+  const QStringList families = QFontDatabase::families();
+  return std::any_of(families.begin(), families.end(), [&](const QString& known) {
+    return known.compare(family, Qt::CaseInsensitive) == 0 ||
+           (known.startsWith(family, Qt::CaseInsensitive) && known.mid(family.size()).startsWith(" ["));
+  });
+}
+
+// The face a font is made of: "Tms Rmn" as its first installed stand-in.
+// Qt finds the same font through the substitution, but a family with
+// substitutes costs it, before the first font of it, a search of
+// fontconfig's fallbacks (a sort of every installed font); the stand-in's
+// own name leaves the fallbacks until a character is missing.
+QString real_face(const QString& face) {
+  if (face.compare(QLatin1String(TMS_RMN), Qt::CaseInsensitive) != 0) return face;
+  static const QString standIn = [] {
+    for (const QString& family : TMS_RMN_STAND_INS)
+      if (installed_family(family)) return family;
+    return QString::fromLatin1(TMS_RMN);  // left to the substitution and Qt's fallbacks
+  }();
+  return standIn;
+}
+
+}  // namespace
+
+void fonts_install_substitutions() {
+  static bool installed = false;
+  if (installed) return;
+  QFont::insertSubstitutions(TMS_RMN, TMS_RMN_STAND_INS);
+  installed = true;
+}
+
+QFont font_at_pels(const QString& face, int pels) {
+  fonts_install_substitutions();
+  QFont font(real_face(face));
+  font.setPixelSize(pels > 0 ? pels : 1);
+  return font;
+}
+
+QFont font_at_points(const QString& face, double points) {
+  return font_at_pels(face, points_to_pels(points));
+}
+
+QFont font_from_name_size(const char* nameSize) {
+  if (nameSize == nullptr) return dialog_font();
+  char* end = nullptr;
+  long points = std::strtol(nameSize, &end, 10);
+  if (end == nameSize || *end != '.' || points <= 0) return dialog_font();
+  QString face = cp437_to_qstring(end + 1).trimmed();
+  if (face.isEmpty()) return dialog_font();
+  return font_at_points(face, static_cast<double>(points));
+}
+
+QFont dialog_font() { return QApplication::font(); }
+
+double screen_dpi_x() { return screen_dpi(false); }
+double screen_dpi_y() { return screen_dpi(true); }
+long screen_pels_per_metre_x() { return std::lround(screen_dpi_x() / METRES_PER_INCH); }
+long screen_pels_per_metre_y() { return std::lround(screen_dpi_y() / METRES_PER_INCH); }
+
+int points_to_pels(double points) { return static_cast<int>(std::lround(points * screen_dpi_y() / 72.0)); }

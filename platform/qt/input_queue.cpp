@@ -1,0 +1,194 @@
+// Keyboard input as PM's input queue has it: a key stroke that Qt hands to
+// one of our windows is queued as it comes, taken in the order typed once
+// no posted message waits, and routed only then, to the window that has
+// the keyboard focus at that moment. Keys typed ahead of a modal window so
+// reach that window, and a key typed while a modal window is ending
+// reaches the window that has the focus once it has gone.
+//
+// Open menus and other popups, and the help manager's window, take their
+// keys from Qt at once: they are Qt's own, and nothing of the program runs
+// in them.
+//
+// The pointer's position, which every message carries, is the one the
+// last pointer event over our windows told: asking the X server at every
+// post would cost a round trip each.
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/qt/window_internal.h"
+
+namespace {
+
+struct QueuedKey {
+  std::unique_ptr<QKeyEvent> event;
+  bool altAlone;               // a release of Alt with no other key since its press
+  QPointer<QWidget> receiver;  // where Qt sent it
+};
+std::map<ULONG, QueuedKey> queuedKeys;  // by serial, in mp1 of MQ_KEY_INPUT
+ULONG nextSerial = 1;
+
+// While a queued key is handed to its widget, the WM_CHAR it becomes is
+// the message taken, not a message queued behind the keys typed after it.
+bool delivering = false;
+std::vector<QMSG> delivered;
+
+bool is_key_event(const QEvent* event) {
+  return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+}
+
+// The window a key stroke for this widget is queued for; 0 when Qt keeps
+// it: menus, and windows that are not the desktop's (the help manager's
+// window, which no procedure of the program serves).
+HWND input_window_of(QObject* receiver) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (widget == nullptr || QApplication::activePopupWidget() != nullptr) return 0;
+  if (qobject_cast<QMenuBar*>(widget) != nullptr) return 0;  // the action bar in keyboard mode
+  HWND window = win_enclosing(widget);
+  const WindowRecord* record = win_record(window);
+  if (record == nullptr || record->kind == WindowKind::Menu || win_top_level(window) == 0) return 0;
+  return window;
+}
+
+// Alt pressed and released with no other key between, told as the keys
+// come (a letter that a shortcut takes reaches no widget, only its
+// shortcut override does).
+struct AltTracker {
+  bool down = false;          // Alt is down, and no other key since
+  bool lastReleaseAlone = false;  // the last key seen released Alt pressed alone
+  // The same event passes the filter once for each receiver it goes to.
+  const QEvent* lastEvent = nullptr;
+  QEvent::Type lastType = QEvent::None;
+  ulong lastTime = 0;
+
+  void see(const QKeyEvent& key) {
+    if (&key == lastEvent && key.type() == lastType && key.timestamp() == lastTime) return;
+    lastEvent = &key;
+    lastType = key.type();
+    lastTime = key.timestamp();
+    if (key.key() != Qt::Key_Alt) {
+      down = false;
+      lastReleaseAlone = false;
+    } else if (key.type() == QEvent::KeyPress) {
+      down = !key.isAutoRepeat();
+    } else if (key.type() == QEvent::KeyRelease) {
+      lastReleaseAlone = down;
+      down = false;
+    }
+  }
+};
+AltTracker altTracker;
+
+std::optional<QPoint> pointerSeen;  // desktop pels, Qt's top-left origin; none until asked or seen
+
+bool is_pointer_event(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Enter:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class InputQueueFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (is_pointer_event(event))
+      if (auto* pointer = dynamic_cast<QSinglePointEvent*>(event)) pointerSeen = pointer->globalPosition().toPoint();
+    if (delivering || qobject_cast<QWidget*>(receiver) == nullptr) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) altTracker.see(*static_cast<QKeyEvent*>(event));
+      return false;
+    }
+    if (!is_key_event(event)) return false;
+    altTracker.see(*static_cast<QKeyEvent*>(event));
+    HWND window = input_window_of(receiver);
+    if (window == 0) return false;
+    ULONG serial = nextSerial++;
+    auto* key = static_cast<QKeyEvent*>(event);
+    std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(key->clone()));
+    queuedKeys[serial] = QueuedKey{std::move(copy), input_alt_alone(*key), static_cast<QWidget*>(receiver)};
+    mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
+    return true;
+  }
+};
+
+bool usable(const QWidget* widget) {
+  return widget != nullptr && widget->isEnabled() && widget->window()->isVisible() && win_enclosing(widget) != 0;
+}
+
+// The widget with the keyboard focus now: Qt's focus widget, else that of
+// the window last given the focus (Qt may not have moved its focus yet
+// when a window has just been shown or activated), else the one Qt sent
+// the key to, if it can still take it.
+QWidget* input_focus_widget(QWidget* receiver) {
+  if (QWidget* focus = QApplication::focusWidget(); usable(focus)) return focus;
+  const WindowRecord* record = win_record(win_last_focus());
+  if (record != nullptr && usable(record->widget)) {
+    QWidget* inner = record->widget->focusWidget();
+    return usable(inner) ? inner : record->widget.data();
+  }
+  return usable(receiver) ? receiver : nullptr;
+}
+
+}  // namespace
+
+void input_start() {
+  static bool started = false;
+  if (started || qApp == nullptr) return;
+  qApp->installEventFilter(new InputQueueFilter(qApp));
+  started = true;
+}
+
+bool input_route(const QMSG& queued, QMSG& message) {
+  auto found = queuedKeys.find(LONGFROMMP(queued.mp1));
+  if (found == queuedKeys.end()) return false;
+  std::unique_ptr<QKeyEvent> key = std::move(found->second.event);
+  bool altAlone = found->second.altAlone;
+  QPointer<QWidget> receiver = found->second.receiver;
+  queuedKeys.erase(found);
+  QWidget* target = input_focus_widget(receiver);
+  if (target == nullptr) return false;  // no window takes the keyboard: the key is lost, as on PM
+  if (actionbar_take_key(target, *key, altAlone)) return false;  // F10 and Alt alone are the action bar's
+  delivering = true;
+  delivered.clear();
+  key->setAccepted(true);
+  QApplication::sendEvent(target, key.get());
+  delivering = false;
+  if (delivered.empty()) return false;  // a control took it
+  message = delivered.front();
+  for (auto later = delivered.rbegin(); later + 1 != delivered.rend(); ++later) mq_put_back(*later);
+  return true;
+}
+
+bool input_capture(const QMSG& message) {
+  if (!delivering) return false;
+  delivered.push_back(message);
+  return true;
+}
+
+void input_forget() { queuedKeys.clear(); }
+
+QPoint input_pointer_position() {
+  if (!pointerSeen) pointerSeen = QCursor::pos();  // once, before any pointer event came
+  return *pointerSeen;
+}
+
+bool input_alt_alone(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Alt && key.type() == QEvent::KeyRelease && altTracker.lastReleaseAlone;
+}

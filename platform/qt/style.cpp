@@ -1,0 +1,45 @@
+// The application style: Qt's default style behind a proxy that draws the
+// menu bar's extension arrow itself. Qt's own arrow is a PNG file, and
+// opening it makes Qt load every image format plugin (gif, ico, jpeg ...)
+// to learn which can read it, at every start, for an arrow that only shows
+// on a window too narrow for its menu.
+#include "platform/qt/style.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace {
+
+constexpr int ARROW_SIZE = 16;  // pels, as Qt's own arrow
+
+// A double chevron pointing right (») or down, in the palette's text colour.
+QIcon extension_arrow(bool horizontal) {
+  QPixmap pixmap(ARROW_SIZE, ARROW_SIZE);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QApplication::palette().color(QPalette::WindowText), 1.5));
+  for (int offset : {3, 8}) {
+    const QPointF chevron[] = {{double(offset), 4}, {offset + 4.0, 8}, {double(offset), 12}};
+    QPointF turned[3];
+    for (int i = 0; i < 3; ++i) turned[i] = horizontal ? chevron[i] : QPointF(chevron[i].y(), chevron[i].x());
+    painter.drawPolyline(turned, 3);
+  }
+  return QIcon(pixmap);
+}
+
+class PlatformStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton) return extension_arrow(true);
+    if (icon == SP_ToolBarVerticalExtensionButton) return extension_arrow(false);
+    return QProxyStyle::standardIcon(icon, option, widget);
+  }
+};
+
+}  // namespace
+
+void style_install() { QApplication::setStyle(new PlatformStyle); }
