@@ -464,13 +464,21 @@ bool dlg_key(HWND dialog, MPARAM mp1, MPARAM mp2) {
 
 // ---- Dialogs ---------------------------------------------------------------
 
-// The first opening of a dialog loads the fonts its presentation parameters
-// name and makes the glyphs of its texts: two thirds of the work from the
-// space bar to the answer dialog. Once the program first waits for input,
-// that is done for every dialog of its own that has not opened yet: from a
+// The first opening of a dialog whose presentation parameters name fonts
+// loads them and makes the glyphs of its texts: two thirds of the work from
+// the space bar to the answer dialog. Once the program first waits for
+// input, that is done for every such dialog of its own that has not opened
+// yet (the others show the dialog font, which is loaded by then): from a
 // timer that fires in that wait, after Qt has sent the X server what the
 // program drew, so that no window's pixels wait for it.
 bool dlg_ready(const DialogTemplate& dialogTemplate) { return ready.contains(&dialogTemplate); }
+
+bool dlg_names_fonts(const DialogTemplate& dialogTemplate) {
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
+    for (const PresParamTemplate& param : dialogTemplate.controls[i].presParams)
+      if (param.id == PP_FONTNAMESIZE && param.text != nullptr) return true;
+  return false;
+}
 
 void dlg_prepare_when_idle() {
   static bool scheduled = false;
@@ -478,7 +486,8 @@ void dlg_prepare_when_idle() {
   scheduled = true;
   QTimer::singleShot(0, qApp, [] {
     for (USHORT i = 0; i < programModule.dialogCount; ++i)
-      if (!dlg_ready(programModule.dialogs[i])) dlg_prepare(programModule.dialogs[i]);
+      if (!dlg_ready(programModule.dialogs[i]) && dlg_names_fonts(programModule.dialogs[i]))
+        dlg_prepare(programModule.dialogs[i]);
   });
 }
 

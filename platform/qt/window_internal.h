@@ -155,8 +155,8 @@ bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text);
 
 // ---- Dialogs (dialogs_controls.cpp) -------------------------------------------
 // Called as the loop is about to wait: the first time, the fonts and glyphs
-// of the program's dialogs that have not opened yet are made ready in that
-// wait, without showing them.
+// of the program's dialogs that name fonts of their own and have not opened
+// yet are made ready in that wait, without showing them.
 void dlg_prepare_when_idle();
 // Whether a dialog has been opened or prepared.
 bool dlg_ready(const DialogTemplate& dialogTemplate);

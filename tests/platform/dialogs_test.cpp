@@ -398,10 +398,11 @@ class WindowWatch : public QObject {
   }
 };
 
-// The first time the program waits, its dialogs that have not opened are
-// prepared (their fonts loaded, the glyphs of their texts made) where
-// nothing shows: no window is made, kept or focused, and no procedure
-// hears of it.
+// The first time the program waits, its dialogs that name fonts of their
+// own and have not opened are prepared (their fonts loaded, the glyphs of
+// their texts made) where nothing shows: no window is made, kept or
+// focused, and no procedure hears of it. A dialog in the dialog font alone
+// is left as it is.
 TEST_F(DialogTest, UnopenedDialogsArePreparedUnseenTheFirstTimeTheProgramWaits) {
   const DialogTemplate& entry = *res_find_dialog(NULLHANDLE, TEST_DIALOG_ENTRY);
   const DialogTemplate& options = *res_find_dialog(NULLHANDLE, TEST_DIALOG_OPTIONS);
@@ -422,7 +423,7 @@ TEST_F(DialogTest, UnopenedDialogsArePreparedUnseenTheFirstTimeTheProgramWaits) 
   while (WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0)) WinDispatchMsg(anchorBlock, &message);
   EXPECT_EQ(watch.seen, 0) << "a window was shown or made native";
   EXPECT_TRUE(dlg_ready(entry));
-  EXPECT_TRUE(dlg_ready(*res_find_dialog(NULLHANDLE, TEST_DIALOG_EMPTY)));
+  EXPECT_FALSE(dlg_ready(*res_find_dialog(NULLHANDLE, TEST_DIALOG_EMPTY))) << "no fonts of its own";
   EXPECT_EQ(win_children(HWND_DESKTOP), windows);
   EXPECT_EQ(QGuiApplication::allWindows().size(), nativeWindows);
   EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);
