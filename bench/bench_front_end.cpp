@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int ROUNDS = 11;
+constexpr int ROUNDS = 21;
 constexpr int WAIT_LIMIT_MS = 20000;
 constexpr int SETTLE_MS = 300;  // a window is drawn and idle before the next key
 

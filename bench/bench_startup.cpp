@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int ROUNDS = 21;
+constexpr int ROUNDS = 41;  // the medians of fewer swung by a tenth from run to run
 constexpr int WAIT_LIMIT_MS = 20000;
 
 enum Kind { OURS, EMPTY, LABEL, KINDS };
