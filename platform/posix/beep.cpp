@@ -52,15 +52,18 @@ bool snd_find(void* library, const char* name, Function& function) {
 // The library, loaded and quieted the first time; null when it cannot be
 // loaded, which counts as no sound device.
 const Alsa* snd_library() {
-  static const Alsa* loaded = [] () -> const Alsa* {
+  static const Alsa* loaded = []() -> const Alsa* {
     void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return nullptr;
     static Alsa alsa;
     bool found = snd_find(library, "snd_lib_error_set_handler", alsa.set_error_handler) &&
-                 snd_find(library, "snd_pcm_open", alsa.open) && snd_find(library, "snd_pcm_nonblock", alsa.nonblock) &&
+                 snd_find(library, "snd_pcm_open", alsa.open) &&
+                 snd_find(library, "snd_pcm_nonblock", alsa.nonblock) &&
                  snd_find(library, "snd_pcm_set_params", alsa.set_params) &&
-                 snd_find(library, "snd_pcm_writei", alsa.writei) && snd_find(library, "snd_pcm_recover", alsa.recover) &&
-                 snd_find(library, "snd_pcm_drain", alsa.drain) && snd_find(library, "snd_pcm_close", alsa.close);
+                 snd_find(library, "snd_pcm_writei", alsa.writei) &&
+                 snd_find(library, "snd_pcm_recover", alsa.recover) &&
+                 snd_find(library, "snd_pcm_drain", alsa.drain) &&
+                 snd_find(library, "snd_pcm_close", alsa.close);
     if (!found) return nullptr;
     alsa.set_error_handler(snd_quiet_error);
     return &alsa;

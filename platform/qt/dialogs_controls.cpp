@@ -428,6 +428,14 @@ void dlg_prepare(const DialogTemplate& dialogTemplate) {
   }
 }
 
+// Whether any control's presentation parameters name a font.
+bool dlg_names_fonts(const DialogTemplate& dialogTemplate) {
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
+    for (const PresParamTemplate& param : dialogTemplate.controls[i].presParams)
+      if (param.id == PP_FONTNAMESIZE && param.text != nullptr) return true;
+  return false;
+}
+
 // Enter: the push button with the focus, else the dialog's default button,
 // hidden or not.
 void dlg_enter(HWND dialog) {
@@ -464,6 +472,8 @@ bool dlg_key(HWND dialog, MPARAM mp1, MPARAM mp2) {
 
 // ---- Dialogs ---------------------------------------------------------------
 
+bool dlg_ready(const DialogTemplate& dialogTemplate) { return ready.contains(&dialogTemplate); }
+
 // The first opening of a dialog whose presentation parameters name fonts
 // loads them and makes the glyphs of its texts: two thirds of the work from
 // the space bar to the answer dialog. Once the program first waits for
@@ -471,15 +481,6 @@ bool dlg_key(HWND dialog, MPARAM mp1, MPARAM mp2) {
 // yet (the others show the dialog font, which is loaded by then): from a
 // timer that fires in that wait, after Qt has sent the X server what the
 // program drew, so that no window's pixels wait for it.
-bool dlg_ready(const DialogTemplate& dialogTemplate) { return ready.contains(&dialogTemplate); }
-
-bool dlg_names_fonts(const DialogTemplate& dialogTemplate) {
-  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
-    for (const PresParamTemplate& param : dialogTemplate.controls[i].presParams)
-      if (param.id == PP_FONTNAMESIZE && param.text != nullptr) return true;
-  return false;
-}
-
 void dlg_prepare_when_idle() {
   static bool scheduled = false;
   if (scheduled || qApp == nullptr) return;

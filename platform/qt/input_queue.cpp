@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <map>
 #include <memory>

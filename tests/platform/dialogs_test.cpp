@@ -392,8 +392,8 @@ class WindowWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget != nullptr && widget->isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange))
-      ++seen;
+    bool windowShownOrMade = event->type() == QEvent::Show || event->type() == QEvent::WinIdChange;
+    if (widget != nullptr && widget->isWindow() && windowShownOrMade) ++seen;
     return false;
   }
 };
