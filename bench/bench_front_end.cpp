@@ -2,11 +2,11 @@
 // Xvfb of our own: the product information is closed with Enter, Start is
 // chosen with Alt+S, and once the word is shown the space bar is pressed.
 // Timed from the key press (sent in-process through XTEST) to the first
-// pixels of the answer dialog (its first DAMAGE), against a Qt window that
-// shows a window with one line edit on the space bar. Then the peak memory
-// (VmHWM) of the program with its answer dialog up, against the empty Qt
-// window before the key and against it with its line edit up. Alternating
-// pairs; one ratio per pair.
+// pixels of the answer dialog (its first DAMAGE), against a Qt window with
+// a label that shows a window with one line edit on the space bar. Then the
+// peak memory (VmHWM) of the program with its answer dialog up, against an
+// empty Qt window and against the Qt window with its line edit up. The
+// three run in turn, the order rotating each round; one ratio per round.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,14 +20,15 @@
 
 namespace {
 
-constexpr int PAIRS = 11;
+constexpr int ROUNDS = 21;
 constexpr int WAIT_LIMIT_MS = 20000;
 constexpr int SETTLE_MS = 300;  // a window is drawn and idle before the next key
 
+enum Kind { OURS, LINE_EDIT, EMPTY, KINDS };
+
 struct Sample {
   double keyMs = -1;  // space bar to the first pixels of the new window
-  long idleKb = -1;  // peak memory with the first window up, before the key
-  long peakKb = -1;  // and with the second window up too
+  long peakKb = -1;   // peak memory with the new window up (the empty window: with its window up)
 };
 
 // Space bar to the new window, then the peak memory, of a program whose
@@ -35,7 +36,6 @@ struct Sample {
 Sample press_space(XWatcher& x, pid_t child) {
   Sample sample;
   x.settle(SETTLE_MS);
-  sample.idleKb = peak_memory_kb(child);
   x.forget_windows();
   const std::int64_t pressed = x.press(XWatcher::KEY_SPACE);
   const std::int64_t shown = x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS);
@@ -64,13 +64,30 @@ Sample run_program(XWatcher& x, const BenchLocations& at) {
   return sample;
 }
 
-Sample run_baseline(XWatcher& x, const BenchLocations& at) {
+Sample run_line_edit(XWatcher& x, const BenchLocations& at) {
   Sample sample;
   x.forget_windows();
   pid_t child = spawn("/", {at.baseline, "line-edit"});
   if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS) != 0) sample = press_space(x, child);
   end_process(child);
   return sample;
+}
+
+// The empty Qt window's peak memory once it is up and idle.
+Sample run_empty(XWatcher& x, const BenchLocations& at) {
+  Sample sample;
+  x.forget_windows();
+  pid_t child = spawn("/", {at.baseline, "empty"});
+  if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS) != 0) {
+    x.settle(SETTLE_MS);
+    sample.peakKb = peak_memory_kb(child);
+  }
+  end_process(child);
+  return sample;
+}
+
+Sample run(XWatcher& x, const BenchLocations& at, Kind kind) {
+  return kind == OURS ? run_program(x, at) : kind == LINE_EDIT ? run_line_edit(x, at) : run_empty(x, at);
 }
 
 }  // namespace
@@ -85,28 +102,23 @@ int main() {
     std::fprintf(stderr, "bench_front_end: no Xvfb with the DAMAGE and XTEST extensions\n");
     return 1;
   }
-  run_program(x, at);  // warm the caches
-  run_baseline(x, at);
-  std::vector<double> keyOurs, keyBase, memoryOurs, memoryEmpty, memoryLineEdit;
-  for (int pair = 0; pair < PAIRS; ++pair) {
-    const bool oursFirst = pair % 2 == 0;
-    Sample first = oursFirst ? run_program(x, at) : run_baseline(x, at);
-    Sample second = oursFirst ? run_baseline(x, at) : run_program(x, at);
-    const Sample& ours = oursFirst ? first : second;
-    const Sample& base = oursFirst ? second : first;
-    if (ours.keyMs < 0 || base.keyMs < 0 || ours.peakKb < 0 || base.idleKb < 0 || base.peakKb < 0) {
-      std::fprintf(stderr, "bench_front_end: a run did not reach its second window\n");
-      return 1;
+  for (int kind = 0; kind < KINDS; ++kind) run(x, at, Kind(kind));  // warm the caches
+  std::vector<double> keyMs[KINDS], memoryMiB[KINDS];
+  for (int round = 0; round < ROUNDS; ++round) {
+    for (int step = 0; step < KINDS; ++step) {
+      const Kind kind = Kind((round + step) % KINDS);
+      const Sample sample = run(x, at, kind);
+      if (sample.peakKb < 0 || (kind != EMPTY && sample.keyMs < 0)) {
+        std::fprintf(stderr, "bench_front_end: a run did not reach its last window\n");
+        return 1;
+      }
+      keyMs[kind].push_back(sample.keyMs);
+      memoryMiB[kind].push_back(double(sample.peakKb) / 1024);
     }
-    keyOurs.push_back(ours.keyMs);
-    keyBase.push_back(base.keyMs);
-    memoryOurs.push_back(double(ours.peakKb) / 1024);
-    memoryEmpty.push_back(double(base.idleKb) / 1024);
-    memoryLineEdit.push_back(double(base.peakKb) / 1024);
   }
-  print_pairs("space bar to answer dialog vs Qt key to line edit window", keyOurs, keyBase, "ms");
-  print_pairs("peak memory with answer dialog vs empty Qt window", memoryOurs, memoryEmpty, "MiB");
-  print_pairs("peak memory with answer dialog vs Qt window with line edit", memoryOurs, memoryLineEdit,
-              "MiB");
+  print_pairs("space bar to answer dialog vs Qt key to line edit window", keyMs[OURS], keyMs[LINE_EDIT], "ms");
+  print_pairs("peak memory with answer dialog vs empty Qt window", memoryMiB[OURS], memoryMiB[EMPTY], "MiB");
+  print_pairs("peak memory with answer dialog vs Qt window with line edit", memoryMiB[OURS],
+              memoryMiB[LINE_EDIT], "MiB");
   return 0;
 }

@@ -3,7 +3,8 @@
 // Qt window and against a Qt window with one label, each a fresh process
 // under an Xvfb of our own. The first pixels are the first DAMAGE the X
 // server reports for a new top-level window. The three run in turn, the
-// order rotating each round; each round gives one ratio per baseline.
+// order rotating each round; each round gives one ratio per baseline, and
+// one of the label window against the empty one.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int ROUNDS = 21;
+constexpr int ROUNDS = 41;  // the medians of fewer swung by a tenth from run to run
 constexpr int WAIT_LIMIT_MS = 20000;
 
 enum Kind { OURS, EMPTY, LABEL, KINDS };
@@ -62,5 +63,9 @@ int main() {
   }
   print_pairs("first frame vs empty Qt window", times[OURS], times[EMPTY], "ms");
   print_pairs("first frame vs Qt window with a label", times[OURS], times[LABEL], "ms");
+  // What one label costs a plain Qt window: the part of the first frame
+  // that any Qt program showing text pays (fontconfig, the font database,
+  // a font, Qt's accessibility asking for the session bus).
+  print_pairs("Qt window with a label vs empty Qt window", times[LABEL], times[EMPTY], "ms");
   return 0;
 }

@@ -2,8 +2,11 @@
 // with Qt Widgets alone:
 //   empty        an empty window
 //   label        a window with one label
-//   line-edit    an empty window that shows a window with one line edit
-//                when the space bar is pressed
+//   line-edit    a window with one label that shows a window with one line
+//                edit when the space bar is pressed. The label is drawn
+//                before the key, as the program has drawn its word before
+//                the space bar: the key then pays for the new window, not
+//                for starting fontconfig and loading the first font.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,15 +40,10 @@ class SpaceOpensLineEdit : public QWidget {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const char* mode = argc > 1 ? argv[1] : "empty";
-  QWidget* window = nullptr;
-  if (std::strcmp(mode, "line-edit") == 0) {
-    window = new SpaceOpensLineEdit;
-  } else if (std::strcmp(mode, "label") == 0) {
-    window = new QWidget;
+  QWidget* window = std::strcmp(mode, "line-edit") == 0 ? new SpaceOpensLineEdit : new QWidget;
+  if (std::strcmp(mode, "empty") != 0) {
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(new QLabel("Tavrolt", window));
-  } else {
-    window = new QWidget;
   }
   window->setWindowTitle("Qt baseline");
   window->resize(400, 300);

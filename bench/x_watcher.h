@@ -1,7 +1,10 @@
 // Watching an X display from the benchmark's own process: new top-level
-// windows (CreateNotify on the root), the first pixels drawn into them (the
-// DAMAGE extension), and key strokes sent in-process (XTEST), so that no
-// helper process costs time on either side of a ratio.
+// windows (CreateNotify on the root), the first pixels drawn into them once
+// they are mapped (the DAMAGE extension), and key strokes sent in-process
+// (XTEST), so that no helper process costs time on either side of a ratio.
+// Only a mapped window's pixels count: those are pixels a person can see,
+// and Qt's own windows that never map (its client leader, its clipboard
+// window) can never stand in for the window being timed.
 #pragma once
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -59,10 +62,11 @@ class XWatcher {
   }
 
   // Waits for the first pixels drawn into a top-level window created since
-  // forget_windows; the moment they came (monotonic ns), 0 after the limit.
+  // forget_windows and mapped since; the moment they came (monotonic ns), 0
+  // after the limit.
   std::int64_t wait_first_pixels_of_new_window(int limitMs, xcb_window_t* which = nullptr) {
     return wait_for([&](xcb_window_t window, const Watched& watched) {
-      if (watched.old) return false;
+      if (watched.old || !watched.mapped) return false;
       if (which != nullptr) *which = window;
       return true;
     }, limitMs);
@@ -100,6 +104,7 @@ class XWatcher {
   struct Watched {
     xcb_damage_damage_t damage = 0;
     bool old = false;     // created before forget_windows
+    bool mapped = false;  // MapNotify came
     bool drawn = false;   // pixels came since the damage was made or cleared
   };
 
@@ -142,15 +147,25 @@ class XWatcher {
       xcb_damage_create(connection_, watched.damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
       windows_[created->window] = watched;
       xcb_flush(connection_);
+    } else if (type == XCB_MAP_NOTIFY) {
+      auto found = windows_.find(reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
+      if (found != windows_.end()) found->second.mapped = true;
+    } else if (type == XCB_UNMAP_NOTIFY) {
+      auto found = windows_.find(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
+      if (found != windows_.end()) found->second.mapped = false;
     } else if (type == XCB_DESTROY_NOTIFY) {
       windows_.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
     } else if (type == damageEvent_) {
       auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
       auto found = windows_.find(damaged->drawable);
-      if (found != windows_.end() && !found->second.drawn) {
-        found->second.drawn = true;
-        drawn.push_back(damaged->drawable);
+      if (found == windows_.end() || found->second.drawn) return;
+      if (!found->second.mapped) {  // nothing to see yet: wait for the next pixels
+        xcb_damage_subtract(connection_, found->second.damage, XCB_NONE, XCB_NONE);
+        xcb_flush(connection_);
+        return;
       }
+      found->second.drawn = true;
+      drawn.push_back(damaged->drawable);
     }
   }
 

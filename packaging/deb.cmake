@@ -1,6 +1,7 @@
 # The Debian package, built by CPack from the install rules (make deb). Its
 # dependencies are the shared libraries the program links, found by
-# dpkg-shlibdeps, and a serif font for "Tms Rmn".
+# dpkg-shlibdeps, ALSA's library, which the program loads when it first
+# beeps (dpkg-shlibdeps cannot see it), and a serif font for "Tms Rmn".
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrolt)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -15,7 +16,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35 | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libasound2, fonts-urw-base35 | fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spelling practice for children")
 # The summary is the first line of the description; this is the rest.

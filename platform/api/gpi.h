@@ -1,4 +1,4 @@
-// Painting and graphics: presentation spaces over a client's backing image,
+// Painting and graphics: presentation spaces over a client window's canvas,
 // fills, text, logical fonts, character box and device capabilities
 // (graphics.cpp). Coordinates: origin bottom left, y upward, in pels.
 #pragma once
@@ -89,7 +89,8 @@ constexpr LONG CVTC_DEFAULTPAGE = 3;
 constexpr LONG CVTC_PAGE = 4;
 constexpr LONG CVTC_DEVICE = 5;
 
-// Paints the client's backing image; WinEndPaint shows it.
+// Paints the client's canvas, which keeps what is drawn until it is drawn
+// over; WinEndPaint shows it.
 HPS WinBeginPaint(HWND window, HPS ps, PRECTL updateRectangle);
 BOOL WinEndPaint(HPS ps);
 HPS WinGetPS(HWND window);

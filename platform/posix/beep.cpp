@@ -2,7 +2,12 @@
 // returns once the tone has been played; with no sound device it waits out
 // the duration instead. In test mode the beep is recorded, not played.
 // A termination signal ends the process during the tone, within a chunk.
+//
+// ALSA is loaded the first time a tone plays, not with the program: a run
+// may never beep, and loading it at start-up cost every run its pages and
+// relocations before the first window.
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +31,46 @@ constexpr std::size_t CHUNK_SAMPLES = SAMPLE_RATE / 50;  // 20 ms: a signal wait
 // a missing device is an expected case here.
 void snd_quiet_error(const char*, int, const char*, int, const char*, ...) {}
 
+// The ALSA calls we make, found in the library once it is loaded.
+struct Alsa {
+  decltype(&snd_lib_error_set_handler) set_error_handler = nullptr;
+  decltype(&snd_pcm_open) open = nullptr;
+  decltype(&snd_pcm_nonblock) nonblock = nullptr;
+  decltype(&snd_pcm_set_params) set_params = nullptr;
+  decltype(&snd_pcm_writei) writei = nullptr;
+  decltype(&snd_pcm_recover) recover = nullptr;
+  decltype(&snd_pcm_drain) drain = nullptr;
+  decltype(&snd_pcm_close) close = nullptr;
+};
+
+template <typename Function>
+bool snd_find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// The library, loaded and quieted the first time; null when it cannot be
+// loaded, which counts as no sound device.
+const Alsa* snd_library() {
+  static const Alsa* loaded = []() -> const Alsa* {
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Alsa alsa;
+    bool found = snd_find(library, "snd_lib_error_set_handler", alsa.set_error_handler) &&
+                 snd_find(library, "snd_pcm_open", alsa.open) &&
+                 snd_find(library, "snd_pcm_nonblock", alsa.nonblock) &&
+                 snd_find(library, "snd_pcm_set_params", alsa.set_params) &&
+                 snd_find(library, "snd_pcm_writei", alsa.writei) &&
+                 snd_find(library, "snd_pcm_recover", alsa.recover) &&
+                 snd_find(library, "snd_pcm_drain", alsa.drain) &&
+                 snd_find(library, "snd_pcm_close", alsa.close);
+    if (!found) return nullptr;
+    alsa.set_error_handler(snd_quiet_error);
+    return &alsa;
+  }();
+  return loaded;
+}
+
 std::vector<short> snd_sine(ULONG frequency, ULONG duration) {
   const std::size_t count = std::size_t(duration) * SAMPLE_RATE / 1000;
   std::vector<short> samples(count);
@@ -41,13 +86,13 @@ std::vector<short> snd_sine(ULONG frequency, ULONG duration) {
 // Writes every sample, recovering from underruns, a chunk at a time with a
 // look for a termination signal between chunks. False when the device gave
 // up.
-bool snd_write_all(snd_pcm_t* pcm, const std::vector<short>& samples) {
+bool snd_write_all(const Alsa& alsa, snd_pcm_t* pcm, const std::vector<short>& samples) {
   std::size_t written = 0;
   while (written < samples.size()) {
     cp_wait(-1, 0, 0);
     const std::size_t chunk = std::min(CHUNK_SAMPLES, samples.size() - written);
-    snd_pcm_sframes_t put = snd_pcm_writei(pcm, samples.data() + written, chunk);
-    if (put < 0) put = snd_pcm_recover(pcm, int(put), 1);
+    snd_pcm_sframes_t put = alsa.writei(pcm, samples.data() + written, chunk);
+    if (put < 0) put = alsa.recover(pcm, int(put), 1);
     if (put < 0) return false;
     written += std::size_t(put);
   }
@@ -57,19 +102,19 @@ bool snd_write_all(snd_pcm_t* pcm, const std::vector<short>& samples) {
 // Plays the tone and waits until it has been heard. False when there is no
 // usable sound device.
 bool snd_play(ULONG frequency, ULONG duration) {
-  static const bool quieted = (snd_lib_error_set_handler(snd_quiet_error), true);
-  (void)quieted;
+  const Alsa* alsa = snd_library();
+  if (alsa == nullptr) return false;
   snd_pcm_t* pcm = nullptr;
   // Opened without blocking, so a device held by another program counts as
   // no device instead of stopping the program until it is free; writing
   // then blocks as usual, so the tone plays out before we return.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
-  snd_pcm_nonblock(pcm, 0);
-  bool played = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                                   SAMPLE_RATE, 1, DEVICE_LATENCY_US) == 0 &&
-                snd_write_all(pcm, snd_sine(frequency, duration));
-  if (played) snd_pcm_drain(pcm);
-  snd_pcm_close(pcm);
+  if (alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  alsa->nonblock(pcm, 0);
+  bool played = alsa->set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SAMPLE_RATE, 1,
+                                 DEVICE_LATENCY_US) == 0 &&
+                snd_write_all(*alsa, pcm, snd_sine(frequency, duration));
+  if (played) alsa->drain(pcm);
+  alsa->close(pcm);
   return played;
 }
 

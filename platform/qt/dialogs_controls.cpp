@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
+#include <set>
+#include <vector>
 
 #include "platform/qt/codepage.h"
 #include "platform/qt/fonts.h"
@@ -249,31 +252,37 @@ void dlg_apply_pres_params(QWidget* widget, const DialogItemTemplate& item) {
   }
 }
 
-// Builds a control from its template, without a place yet.
-HWND dlg_add_control(const DialogItemTemplate& item, const BuildContext& context) {
+// A control's widget from its template, in the dialog's widget with its
+// text shown, without a place yet; record is made the control's.
+QWidget* dlg_make_control(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
   const ControlClass* controlClass = nullptr;
   for (const ControlClass& entry : CONTROL_CLASSES)
     if (entry.windowClass == item.windowClass) controlClass = &entry;
-  auto record = std::make_unique<WindowRecord>();
-  record->kind = controlClass ? controlClass->kind : WindowKind::Other;
-  record->parent = context.dialog;
-  record->owner = context.dialog;
-  record->id = item.id;
-  record->style = item.style;
-  record->text = item.text ? item.text : "";
-  QWidget* widget = controlClass ? controlClass->build(item, context, *record) : new QWidget(context.dialogWidget);
-  record->widget = widget;
+  record.kind = controlClass ? controlClass->kind : WindowKind::Other;
+  record.parent = context.dialog;
+  record.owner = context.dialog;
+  record.id = item.id;
+  record.style = item.style;
+  record.text = item.text ? item.text : "";
+  QWidget* widget = controlClass ? controlClass->build(item, context, record) : new QWidget(context.dialogWidget);
+  record.widget = widget;
   dlg_apply_pres_params(widget, item);
   if (auto* entry = qobject_cast<QLineEdit*>(widget))
     entry_set_margin(entry, item.style);  // from its own font, once the presentation parameters are in
   widget->setVisible(item.style & WS_VISIBLE);
   widget->setEnabled(!(item.style & WS_DISABLED));
-  WindowRecord* added = record.get();
+  if (record.showText) record.showText(record);
+  return widget;
+}
+
+// Builds a control of the dialog from its template, without a place yet.
+QWidget* dlg_add_control(const DialogItemTemplate& item, const BuildContext& context) {
+  auto record = std::make_unique<WindowRecord>();
+  QWidget* widget = dlg_make_control(item, context, *record);
   HWND handle = win_add(std::move(record));
-  if (added->showText) added->showText(*added);
   if (auto* push = qobject_cast<QPushButton*>(widget))
     QObject::connect(push, &QPushButton::clicked, [handle] { dlg_press(handle); });
-  return handle;
+  return widget;
 }
 
 // What a control needs to show its text whole in its own font: a static
@@ -290,10 +299,11 @@ QSize dlg_needed_size(const QWidget* widget, ULONG style) {
 // font of its own can be larger than its box. The units then grow, across
 // or up, until every such text fits, so that the whole dialog grows with
 // it and no control comes to overlap another.
-DialogUnits dlg_units_to_fit(DialogUnits units, const DialogTemplate& dialogTemplate, const std::vector<HWND>& controls) {
+DialogUnits dlg_units_to_fit(DialogUnits units, const DialogTemplate& dialogTemplate,
+                             const std::vector<QWidget*>& controls) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const DialogItemTemplate& item = dialogTemplate.controls[i];
-    QSize needed = dlg_needed_size(win_record(controls[i])->widget, item.style);
+    QSize needed = dlg_needed_size(controls[i], item.style);
     while (item.cx > 0 && dlg_to_pels(units, item).cx < needed.width()) ++units.charWidth;
     while (item.cy > 0 && dlg_to_pels(units, item).cy < needed.height()) ++units.charHeight;
   }
@@ -301,11 +311,11 @@ DialogUnits dlg_units_to_fit(DialogUnits units, const DialogTemplate& dialogTemp
 }
 
 // Places a control in its dialog's area, which begins inside the border.
-void dlg_place_control(HWND control, const DialogItemTemplate& item, const DialogUnits& units, int areaHeight,
+void dlg_place_control(QWidget* control, const DialogItemTemplate& item, const DialogUnits& units, int areaHeight,
                        int border) {
   PelRect pels = dlg_to_pels(units, item);
   if ((item.style & 0x000F) == SS_ICON && item.windowClass == WC_STATIC) pels.cx = pels.cy = ICON_PELS;
-  win_record(control)->widget->setGeometry(dlg_qt_rect(pels, areaHeight).translated(border, border));
+  control->setGeometry(dlg_qt_rect(pels, areaHeight).translated(border, border));
 }
 
 // The window that gets the focus when WM_INITDLG leaves it to us: the
@@ -348,9 +358,14 @@ void dlg_place(QFrame* widget, const DialogItemTemplate& frame, const DialogUnit
   widget->move(geometry.topLeft() - QPoint(border, border));
 }
 
+// The templates of the dialogs that have been opened or prepared: their
+// fonts are loaded and the glyphs of their texts made.
+std::set<const DialogTemplate*> ready;
+
 // Builds the dialog hidden, with its controls, and sends WM_INITDLG.
 HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
                 PVOID createParams) {
+  ready.insert(&dialogTemplate);
   const DialogItemTemplate& frame = dialogTemplate.frame;
   // No Qt parent: disabling the owner must not disable the dialog.
   auto* widget = new DialogWidget;
@@ -373,7 +388,7 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   frame_add_controls(dialog, dialogTemplate.frameFlags);
   WinSetWindowText(dialog, frame.text ? frame.text : "");
   BuildContext context{module, dialog, widget};
-  std::vector<HWND> controls;
+  std::vector<QWidget*> controls;
   for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
     controls.push_back(dlg_add_control(dialogTemplate.controls[i], context));
   DialogUnits units = dlg_units_to_fit(dlg_units(), dialogTemplate, controls);
@@ -387,6 +402,38 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   if (WinSendMsg(dialog, WM_INITDLG, MPFROMHWND(focus), MPFROMP(createParams)) == nullptr && win_record(focus))
     WinSetFocus(HWND_DESKTOP, focus);
   return dialog;
+}
+
+// Builds a dialog's controls as its opening will, into a widget that is
+// never shown and is no window of ours, and draws each into an image of
+// its size: the fonts of its presentation parameters are loaded and the
+// glyphs of its texts made at the places they will have, so that the
+// dialog's opening finds them ready. Nothing of the program runs.
+void dlg_prepare(const DialogTemplate& dialogTemplate) {
+  ready.insert(&dialogTemplate);
+  QFrame dialogWidget;
+  dialogWidget.setFont(dialog_font());
+  if (!(dialogTemplate.frameFlags & FCF_TITLEBAR)) dialogWidget.setFrameStyle(QFrame::Panel | QFrame::Raised);
+  BuildContext context{NULLHANDLE, 0, &dialogWidget};
+  std::vector<WindowRecord> records(dialogTemplate.controlCount);
+  std::vector<QWidget*> controls;
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
+    controls.push_back(dlg_make_control(dialogTemplate.controls[i], context, records[i]));
+  DialogUnits units = dlg_units_to_fit(dlg_units(), dialogTemplate, controls);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    dlg_place_control(controls[i], dialogTemplate.controls[i], units, dlg_to_pels(units, dialogTemplate.frame).cy,
+                      dialogWidget.frameWidth());
+    QImage image(controls[i]->size(), QImage::Format_RGB32);
+    if (!image.isNull()) controls[i]->render(&image);
+  }
+}
+
+// Whether any control's presentation parameters name a font.
+bool dlg_names_fonts(const DialogTemplate& dialogTemplate) {
+  for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
+    for (const PresParamTemplate& param : dialogTemplate.controls[i].presParams)
+      if (param.id == PP_FONTNAMESIZE && param.text != nullptr) return true;
+  return false;
 }
 
 // Enter: the push button with the focus, else the dialog's default button,
@@ -424,6 +471,26 @@ bool dlg_key(HWND dialog, MPARAM mp1, MPARAM mp2) {
 }  // namespace
 
 // ---- Dialogs ---------------------------------------------------------------
+
+bool dlg_ready(const DialogTemplate& dialogTemplate) { return ready.contains(&dialogTemplate); }
+
+// The first opening of a dialog whose presentation parameters name fonts
+// loads them and makes the glyphs of its texts: two thirds of the work from
+// the space bar to the answer dialog. Once the program first waits for
+// input, that is done for every such dialog of its own that has not opened
+// yet (the others show the dialog font, which is loaded by then): from a
+// timer that fires in that wait, after Qt has sent the X server what the
+// program drew, so that no window's pixels wait for it.
+void dlg_prepare_when_idle() {
+  static bool scheduled = false;
+  if (scheduled || qApp == nullptr) return;
+  scheduled = true;
+  QTimer::singleShot(0, qApp, [] {
+    for (USHORT i = 0; i < programModule.dialogCount; ++i)
+      if (!dlg_ready(programModule.dialogs[i]) && dlg_names_fonts(programModule.dialogs[i]))
+        dlg_prepare(programModule.dialogs[i]);
+  });
+}
 
 ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG dialogId, PVOID createParams) {
   if (pmtest::should_fail("WinDlgBox") || qApp == nullptr) return DID_ERROR;

@@ -6,13 +6,17 @@
 #include "platform/qt/codepage.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+constexpr char TMS_RMN[] = "Tms Rmn";
 
 // Times-metric serifs that the setup installs, best first.
 const QStringList TMS_RMN_STAND_INS = {
@@ -37,18 +41,43 @@ double screen_dpi(bool vertical) {
   return plausible_dpi(logical) ? logical : FALLBACK_DPI;
 }
 
+// True when the font database holds the family, under any foundry (Qt
+// names a family that several foundries make "Nimbus Roman [urw]").
+bool installed_family(const QString& family) {
+  const QStringList families = QFontDatabase::families();
+  return std::any_of(families.begin(), families.end(), [&](const QString& known) {
+    return known.compare(family, Qt::CaseInsensitive) == 0 ||
+           (known.startsWith(family, Qt::CaseInsensitive) && known.mid(family.size()).startsWith(" ["));
+  });
+}
+
+// The face a font is made of: "Tms Rmn" as its first installed stand-in.
+// Qt finds the same font through the substitution, but a family with
+// substitutes costs it, before the first font of it, a search of
+// fontconfig's fallbacks (a sort of every installed font); the stand-in's
+// own name leaves the fallbacks until a character is missing.
+QString real_face(const QString& face) {
+  if (face.compare(QLatin1String(TMS_RMN), Qt::CaseInsensitive) != 0) return face;
+  static const QString standIn = [] {
+    for (const QString& family : TMS_RMN_STAND_INS)
+      if (installed_family(family)) return family;
+    return QString::fromLatin1(TMS_RMN);  // left to the substitution and Qt's fallbacks
+  }();
+  return standIn;
+}
+
 }  // namespace
 
 void fonts_install_substitutions() {
   static bool installed = false;
   if (installed) return;
-  QFont::insertSubstitutions("Tms Rmn", TMS_RMN_STAND_INS);
+  QFont::insertSubstitutions(TMS_RMN, TMS_RMN_STAND_INS);
   installed = true;
 }
 
 QFont font_at_pels(const QString& face, int pels) {
   fonts_install_substitutions();
-  QFont font(face);
+  QFont font(real_face(face));
   font.setPixelSize(pels > 0 ? pels : 1);
   return font;
 }

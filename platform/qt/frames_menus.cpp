@@ -1,6 +1,6 @@
 // Window services on Qt: standard frame windows (WinCreateStdWindow) with
 // their title bar, system menu, menu, icon and client; the client's widget
-// that shows its backing image and turns Qt input into messages; menus
+// that shows its canvas and turns Qt input into messages; menus
 // (MM_* messages, WM_INITMENU before a pull-down opens, WM_COMMAND posted
 // for a choice); and the window functions that a frame's border, buttons
 // and system menu allow the window manager.
@@ -292,7 +292,7 @@ void frame_read_text(WindowRecord& frame) {
 
 // ---- Widgets ---------------------------------------------------------------
 
-// A client: shows its backing image, bottom left where our coordinates
+// A client: shows its canvas, bottom left where our coordinates
 // start; resizing and exposure invalidate it; keys become WM_CHAR.
 class ClientWidget : public QWidget {
  public:
@@ -305,9 +305,8 @@ class ClientWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     WindowRecord* record = win_record(handle_);
-    if (record == nullptr || record->backing.size() != size()) painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (record != nullptr && !record->backing.isNull())
-      painter.drawImage(QPoint(0, height() - record->backing.height()), record->backing);
+    if (record == nullptr || record->canvas.size() != size()) painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (record != nullptr && !record->canvas.isNull()) record->canvas.draw(painter, height());
   }
   void resizeEvent(QResizeEvent* event) override {
     invalidate();
@@ -462,13 +461,16 @@ QIcon frame_icon(const IconResource* icon) {
   for (USHORT i = 0; i < icon->imageCount; ++i) {
     const IconImage& source = icon->images[i];
     QImage image(source.width, source.height, QImage::Format_ARGB32);
+    // Row by row into the image's own memory: setPixel would check and
+    // convert every pixel, which made the icons a good part of start-up.
     for (int y = 0; y < source.height; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < source.width; ++x) {
         std::size_t at = std::size_t(y) * source.width + x;
         BYTE index = source.pixels[at];
         QRgb rgb = index < source.colorCount ? QRgb(source.palette[index]) : 0;
         bool transparent = source.mask != nullptr && source.mask[at] != 0;
-        image.setPixel(x, y, transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | (rgb & 0xFFFFFFu)));
+        row[x] = transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | (rgb & 0xFFFFFFu));
       }
     }
     result.addPixmap(QPixmap::fromImage(image));

@@ -1,4 +1,4 @@
-// Presentation spaces over a client's backing image: WinBeginPaint,
+// Presentation spaces over a client's canvas: WinBeginPaint,
 // WinEndPaint, WinGetPS, WinReleasePS, WinFillRect, WinDrawText,
 // GpiCharStringAt, logical fonts (GpiCreateLogFont, GpiSetCharSet,
 // GpiDeleteSetId), the character box, colour, code page, the screen device
@@ -6,7 +6,6 @@
 // the origin at the bottom left, the same as device units.
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
@@ -98,30 +97,18 @@ QFont ps_font(const PresentationSpace& ps) {
   return font;
 }
 
-// Gives the client a backing image of its size, keeping what it showed at
+// Gives the client's canvas the client's size, keeping what it showed at
 // the bottom left, where our coordinates start.
-void ps_prepare_backing(HWND window, WindowRecord& record) {
+void ps_prepare_canvas(HWND window, WindowRecord& record) {
   RECTL client{};
   WinQueryWindowRect(window, &client);
-  QSize size(client.xRight - client.xLeft, client.yTop - client.yBottom);
-  if (record.backing.size() == size) return;
-  QImage resized(size, QImage::Format_RGB32);
-  if (resized.isNull()) {
-    record.backing = QImage();
-    return;
-  }
-  resized.fill(gpi_color(SYSCLR_WINDOW));
-  if (!record.backing.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(QPoint(0, size.height() - record.backing.height()), record.backing);
-  }
-  record.backing = resized;
+  record.canvas.resize(QSize(client.xRight - client.xLeft, client.yTop - client.yBottom), gpi_color(SYSCLR_WINDOW));
 }
 
 HPS ps_open(HWND window, bool fromBeginPaint) {
   WindowRecord* record = win_record(window);
   if (record == nullptr || record->kind != WindowKind::Client) return NULLHANDLE;
-  ps_prepare_backing(window, *record);
+  ps_prepare_canvas(window, *record);
   HPS handle = ++lastHandle;
   PresentationSpace& ps = spaces[handle];
   ps.window = window;
@@ -129,18 +116,16 @@ HPS ps_open(HWND window, bool fromBeginPaint) {
   return handle;
 }
 
-// Runs draw with a painter over the presentation space's image and the
-// image's height, which turns our y upward into Qt's y downward.
+// Runs draw on the presentation space's canvas with the canvas' height,
+// which turns our y upward into Qt's y downward.
 template <typename Draw>
 bool ps_draw(HPS handle, Draw&& draw) {
   PresentationSpace* ps = ps_find(handle);
   if (ps == nullptr) return false;
   WindowRecord* record = win_record(ps->window);
   if (record == nullptr) return false;
-  if (record->backing.isNull()) return true;  // an empty client: nothing to draw on
-  QPainter painter(&record->backing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  draw(painter, *ps, record->backing.height());
+  if (record->canvas.isNull()) return true;  // an empty client: nothing to draw on
+  draw(record->canvas, *ps, record->canvas.size().height());
   return true;
 }
 
@@ -203,7 +188,7 @@ BOOL WinEndPaint(HPS handle) {
   HWND window = ps->window;
   spaces.erase(handle);
   if (win_record(window) == nullptr) return FALSE;
-  win_show_backing(window);
+  win_show_canvas(window);
   if (pmtest::recording()) {
     pmtest::RecordedEffect painted;
     painted.kind = pmtest::Effect::Paint;
@@ -220,15 +205,15 @@ BOOL WinReleasePS(HPS handle) {
   if (ps == nullptr || ps->fromBeginPaint) return FALSE;
   HWND window = ps->window;
   spaces.erase(handle);
-  if (win_record(window) != nullptr) win_show_backing(window);
+  if (win_record(window) != nullptr) win_show_canvas(window);
   return TRUE;
 }
 
 BOOL WinFillRect(HPS handle, const RECTL* rectangle, LONG color) {
   QColor fill = gpi_color(color);
   if (rectangle == nullptr || !fill.isValid()) return FALSE;
-  return ps_draw(handle, [&](QPainter& painter, PresentationSpace&, int height) {
-    painter.fillRect(to_image(*rectangle, height), fill);
+  return ps_draw(handle, [&](ClientCanvas& canvas, PresentationSpace&, int height) {
+    canvas.fill(to_image(*rectangle, height), fill);
   });
 }
 
@@ -237,7 +222,7 @@ LONG WinDrawText(HPS handle, LONG length, PCCH text, PRECTL rectangle, LONG fore
   if (text == nullptr || rectangle == nullptr) return 0;
   QString line = one_line(length, text);
   LONG drawn = 0;
-  bool ok = ps_draw(handle, [&](QPainter& painter, PresentationSpace& ps, int height) {
+  bool ok = ps_draw(handle, [&](ClientCanvas& canvas, PresentationSpace& ps, int height) {
     QFont font = ps_font(ps);
     QFontMetricsF metrics(font);
     QRect box = to_image(*rectangle, height);
@@ -257,13 +242,11 @@ LONG WinDrawText(HPS handle, LONG length, PCCH text, PRECTL rectangle, LONG fore
       *rectangle = from_image(extent, height);
       return;
     }
-    if (flags & DT_ERASERECT) painter.fillRect(box, gpi_color(background));
+    if (flags & DT_ERASERECT) canvas.fill(box, gpi_color(background));
     else if (background != CLR_BACKGROUND && gpi_color(background).isValid())
-      painter.fillRect(extent, gpi_color(background));
+      canvas.fill(extent, gpi_color(background));
     QColor pen = gpi_color(foreground);
-    painter.setPen(pen.isValid() ? pen : gpi_color(CLR_DEFAULT));
-    painter.setFont(font);
-    painter.drawText(QPointF(x, baseline), line);
+    canvas.text(QPointF(x, baseline), line, font, pen.isValid() ? pen : gpi_color(CLR_DEFAULT));
   });
   return ok ? drawn : 0;
 }
@@ -271,11 +254,9 @@ LONG WinDrawText(HPS handle, LONG length, PCCH text, PRECTL rectangle, LONG fore
 LONG GpiCharStringAt(HPS handle, const POINTL* start, LONG length, PCCH text) {
   if (start == nullptr || length < 0 || (text == nullptr && length > 0)) return GPI_ERROR;
   QString line = cp437_to_qstring(text, static_cast<int>(length));
-  bool ok = ps_draw(handle, [&](QPainter& painter, PresentationSpace& ps, int height) {
+  bool ok = ps_draw(handle, [&](ClientCanvas& canvas, PresentationSpace& ps, int height) {
     QColor pen = gpi_color(ps.color);
-    painter.setPen(pen.isValid() ? pen : gpi_color(CLR_DEFAULT));
-    painter.setFont(ps_font(ps));
-    painter.drawText(QPointF(start->x, height - start->y), line);
+    canvas.text(QPointF(start->x, height - start->y), line, ps_font(ps), pen.isValid() ? pen : gpi_color(CLR_DEFAULT));
   });
   return ok ? GPI_OK : GPI_ERROR;
 }

@@ -8,12 +8,19 @@
 // Open menus and other popups, and the help manager's window, take their
 // keys from Qt at once: they are Qt's own, and nothing of the program runs
 // in them.
+//
+// The pointer's position, which every message carries, is the one the
+// last pointer event over our windows told: asking the X server at every
+// post would cost a round trip each.
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/window_internal.h"
@@ -79,12 +86,30 @@ struct AltTracker {
 };
 AltTracker altTracker;
 
+std::optional<QPoint> pointerSeen;  // desktop pels, Qt's top-left origin; none until asked or seen
+
+bool is_pointer_event(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Enter:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class InputQueueFilter : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (is_pointer_event(event))
+      if (auto* pointer = dynamic_cast<QSinglePointEvent*>(event)) pointerSeen = pointer->globalPosition().toPoint();
     if (delivering || qobject_cast<QWidget*>(receiver) == nullptr) return false;
     if (event->type() == QEvent::ShortcutOverride) {
       if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) altTracker.see(*static_cast<QKeyEvent*>(event));
@@ -158,6 +183,11 @@ bool input_capture(const QMSG& message) {
 }
 
 void input_forget() { queuedKeys.clear(); }
+
+QPoint input_pointer_position() {
+  if (!pointerSeen) pointerSeen = QCursor::pos();  // once, before any pointer event came
+  return *pointerSeen;
+}
 
 bool input_alt_alone(const QKeyEvent& key) {
   return key.key() == Qt::Key_Alt && key.type() == QEvent::KeyRelease && altTracker.lastReleaseAlone;

@@ -6,7 +6,6 @@
 // of Qt key events into WM_CHAR.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScreen>
@@ -94,7 +93,7 @@ QMSG mq_make(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   message.mp2 = mp2;
   message.time = queue.clock.isValid() ? ULONG(queue.clock.elapsed()) : 0;
   if (qApp != nullptr) {
-    QPoint pointer = QCursor::pos();
+    QPoint pointer = input_pointer_position();
     message.ptl = POINTL{pointer.x(), desktop_height() - 1 - pointer.y()};
   }
   return message;
@@ -348,6 +347,7 @@ bool mq_get(QMSG& message, bool mayWait) {
     }
     if (mq_take_queued(message) || mq_take_paint(message)) return true;
     if (!mayWait || qApp == nullptr) return false;
+    dlg_prepare_when_idle();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
@@ -511,7 +511,7 @@ void win_raise(QWidget* widget) {
   if (widget != nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) widget->raise();
 }
 
-void win_show_backing(HWND client) {
+void win_show_canvas(HWND client) {
   WindowRecord* record = win_record(client);
   if (record != nullptr && record->widget) record->widget->update();
 }

@@ -15,6 +15,7 @@
 
 #include "platform/api/os2.h"
 #include "platform/api/resource_formats.h"
+#include "platform/qt/client_canvas.h"
 
 class QAction;
 class QKeyEvent;
@@ -25,7 +26,7 @@ class QMenuBar;
 enum class WindowKind {
   Desktop,
   Frame,       // a standard frame or a dialog frame
-  Client,      // a frame's client, painted by its procedure into backing
+  Client,      // a frame's client, painted by its procedure into its canvas
   TitleBar,
   SysMenu,
   Menu,        // an action bar or a pull-down
@@ -54,9 +55,9 @@ struct WindowRecord {
   ULONG frameFlags = 0;         // FCF_* the frame was made with
   bool dialog = false;          // a dialog frame, whose default procedure is WinDefDlgProc
 
-  // Painting: a client keeps a backing image that paints draw into.
+  // Painting: a client keeps what paints draw into it.
   bool invalid = false;         // a WM_PAINT is due; cleared when WinGetMsg returns it
-  QImage backing;               // the client's pixels, its size, top row first
+  ClientCanvas canvas;          // what the client shows, its size
 
   // Modal windows (dialogs, message boxes, file dialogs): mq_end_modal sets
   // both; mq_run_modal then returns result.
@@ -97,8 +98,8 @@ T* win_data(HWND window) {
 // Brings a top-level window to the front (Qt's offscreen platform, where
 // the tests run, has no stacking and warns on every raise).
 void win_raise(QWidget* widget);
-// Shows what was painted into a client's backing image on screen.
-void win_show_backing(HWND client);
+// Shows what was painted into a client's canvas on screen.
+void win_show_canvas(HWND client);
 // The procedure and class style of a class WinRegisterClass registered.
 bool win_find_class(PCSZ className, PFNWP& procedure, ULONG& classStyle);
 
@@ -142,12 +143,23 @@ bool input_capture(const QMSG& message);
 void input_forget();
 // Whether a key stroke Qt hands on now is the release of Alt pressed alone.
 bool input_alt_alone(const QKeyEvent& key);
+// Where the pointer is, as the last pointer event over our windows told
+// (desktop pels, Qt's top-left origin); asked of Qt once before any came.
+QPoint input_pointer_position();
 
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
                  bool press, bool release);
 // The Qt key and text of a virtual key, for input that the tests give.
 bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text);
+
+// ---- Dialogs (dialogs_controls.cpp) -------------------------------------------
+// Called as the loop is about to wait: the first time, the fonts and glyphs
+// of the program's dialogs that name fonts of their own and have not opened
+// yet are made ready in that wait, without showing them.
+void dlg_prepare_when_idle();
+// Whether a dialog has been opened or prepared.
+bool dlg_ready(const DialogTemplate& dialogTemplate);
 
 // ---- Frames, menus and icons (frames_menus.cpp) ----------------------------
 // Adds the title bar (FCF_TITLEBAR) and system menu (FCF_SYSMENU) windows

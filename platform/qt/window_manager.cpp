@@ -19,8 +19,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,27 +39,43 @@ xcb_connection_t* x_connection() {
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t x_atom(xcb_connection_t* connection, const char* name) {
-  static std::map<std::string, xcb_atom_t> atoms;
-  auto found = atoms.find(name);
-  if (found != atoms.end()) return found->second;
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-  xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atoms[name] = atom;
+// The atoms this file uses, interned together the first time one is
+// needed: one round trip to the X server instead of one each.
+enum Atom { NET_FRAME_EXTENTS, NET_SUPPORTED, NET_REQUEST_FRAME_EXTENTS, ATOM_COUNT };
+constexpr const char* ATOM_NAMES[ATOM_COUNT] = {"_NET_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS"};
+
+xcb_atom_t x_atom(xcb_connection_t* connection, Atom which) {
+  static bool interned = false;
+  static xcb_atom_t atoms[ATOM_COUNT] = {};
+  if (!interned) {
+    xcb_intern_atom_cookie_t cookies[ATOM_COUNT];
+    for (int i = 0; i < ATOM_COUNT; ++i)
+      cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(ATOM_NAMES[i])), ATOM_NAMES[i]);
+    for (int i = 0; i < ATOM_COUNT; ++i) {
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+      atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+      std::free(reply);
+    }
+    interned = true;
+  }
+  return atoms[which];
 }
 
 xcb_window_t x_root(xcb_connection_t* connection) {
   return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// The 32-bit values of a window's property, empty when it has none.
-std::vector<uint32_t> x_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                 xcb_atom_t type, uint32_t count) {
+// A window's property is asked for, and its 32-bit values read later, so
+// that several questions share one round trip.
+xcb_get_property_cookie_t x_ask_property(xcb_connection_t* connection, xcb_window_t window, Atom property,
+                                         xcb_atom_t type, uint32_t count) {
+  return xcb_get_property(connection, 0, window, x_atom(connection, property), type, 0, count);
+}
+
+// The values of a property asked for, empty when the window has none.
+std::vector<uint32_t> x_property_values(xcb_connection_t* connection, xcb_get_property_cookie_t asked) {
   std::vector<uint32_t> values;
-  xcb_get_property_reply_t* reply =
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, count), nullptr);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, asked, nullptr);
   if (reply != nullptr && reply->format == 32) {
     auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
     values.assign(data, data + xcb_get_property_value_length(reply) / 4);
@@ -70,16 +84,11 @@ std::vector<uint32_t> x_property(xcb_connection_t* connection, xcb_window_t wind
   return values;
 }
 
-bool wm_supports(xcb_connection_t* connection, const char* name) {
-  std::vector<uint32_t> supported = x_property(connection, x_root(connection),
-                                               x_atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-  xcb_atom_t wanted = x_atom(connection, name);
-  return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+xcb_get_property_cookie_t x_ask_extents(xcb_connection_t* connection, xcb_window_t window) {
+  return x_ask_property(connection, window, NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4);
 }
 
-bool x_extents(xcb_connection_t* connection, xcb_window_t window, QMargins& extents) {
-  std::vector<uint32_t> values =
-      x_property(connection, window, x_atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+bool x_extents_of(const std::vector<uint32_t>& values, QMargins& extents) {
   if (values.size() != 4) return false;
   extents = QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));  // left, right, top, bottom
   return true;
@@ -87,21 +96,33 @@ bool x_extents(xcb_connection_t* connection, xcb_window_t window, QMargins& exte
 
 // Asks the window manager what it will draw around a window not yet mapped.
 bool x_request_extents(xcb_connection_t* connection, xcb_window_t window, QMargins& extents) {
-  if (!wm_supports(connection, "_NET_REQUEST_FRAME_EXTENTS")) return false;
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
   request.format = 32;
   request.window = window;
-  request.type = x_atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  request.type = x_atom(connection, NET_REQUEST_FRAME_EXTENTS);
   xcb_send_event(connection, 0, x_root(connection),
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&request));
   xcb_flush(connection);
   for (auto until = steady_clock::now() + FRAME_EXTENTS_WAIT; steady_clock::now() < until;) {
-    if (x_extents(connection, window, extents)) return true;
+    if (x_extents_of(x_property_values(connection, x_ask_extents(connection, window)), extents)) return true;
     std::this_thread::sleep_for(POLL_STEP);
   }
   return false;
+}
+
+// What the window manager has said it draws around a window, else (when it
+// can be asked) what it answers now. Both questions go in one round trip.
+bool x_frame_extents(xcb_connection_t* connection, xcb_window_t window, QMargins& extents) {
+  xcb_get_property_cookie_t told = x_ask_extents(connection, window);
+  xcb_get_property_cookie_t supported =
+      x_ask_property(connection, x_root(connection), NET_SUPPORTED, XCB_ATOM_ATOM, 4096);
+  bool known = x_extents_of(x_property_values(connection, told), extents);
+  std::vector<uint32_t> atoms = x_property_values(connection, supported);
+  if (known) return true;
+  bool askable = std::find(atoms.begin(), atoms.end(), x_atom(connection, NET_REQUEST_FRAME_EXTENTS)) != atoms.end();
+  return askable && x_request_extents(connection, window, extents);
 }
 
 // The decoration last seen, titled and untitled: the estimate for a window
@@ -162,7 +183,7 @@ QMargins wm_frame_extents(QWidget* top) {
   if (connection == nullptr) return {};
   auto window = xcb_window_t(top->winId());
   QMargins extents;
-  if (x_extents(connection, window, extents) || x_request_extents(connection, window, extents)) seen = extents;
+  if (x_frame_extents(connection, window, extents)) seen = extents;
   return seen;
 }
 

@@ -90,7 +90,7 @@ struct Pixels {
   std::vector<ULONG> rgb;  // 0xRRGGBB, row by row from the top
   ULONG at(int x, int yFromTop) const { return rgb[yFromTop * width + x]; }
 };
-Pixels window_pixels(HWND window);      // a client's backing image, or a grab of any window
+Pixels window_pixels(HWND window);      // what a client's canvas holds, or a grab of any window
 std::string native_title(HWND frame);  // the title the window manager shows, UTF-8
 bool is_shown(HWND window);
 // What the window manager is allowed to do with a frame.

@@ -1,5 +1,5 @@
-// The test seam's view of windows: what a window shows (a client's backing
-// image, else a grab of its widget), the native title, whether it is shown,
+// The test seam's view of windows: what a window shows (a client's canvas,
+// else a grab of its widget), the native title, whether it is shown,
 // the functions the window manager is allowed, a control's text and the
 // focus window.
 #include <QAbstractButton>
@@ -18,7 +18,7 @@ Pixels window_pixels(HWND window) {
   WindowRecord* record = win_record(window);
   if (record == nullptr) return pixels;
   QImage image;
-  if (record->kind == WindowKind::Client && !record->backing.isNull()) image = record->backing;
+  if (record->kind == WindowKind::Client && !record->canvas.isNull()) image = record->canvas.toImage();
   else if (record->widget) image = record->widget->grab().toImage();
   if (image.isNull()) return pixels;
   image = image.convertToFormat(QImage::Format_RGB32);

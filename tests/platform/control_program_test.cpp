@@ -595,4 +595,28 @@ TEST(ControlProgramBeep, InTestModeTheToneIsRecordedNotPlayed) {
   pmtest::reset();
 }
 
+// With a sound device the tone is played through it. ALSA's default device
+// is a file here, which then holds what was played: the duration's worth
+// of 16-bit samples at 44100 a second, crossing zero twice a cycle.
+TEST(ControlProgramBeep, TheToneIsPlayedThroughTheDefaultDevice) {
+  char pattern[] = "/tmp/tavrolt-beep-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path folder = pattern;
+  const fs::path played = folder / "tone.raw";
+  std::ofstream(folder / "asound.conf") << "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \""
+                                        << played.string() << "\"\n  format raw\n}\n";
+  setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+  EXPECT_EQ(DosBeep(440, 500), NO_ERROR);
+  unsetenv("ALSA_CONFIG_PATH");
+  std::ifstream in(played, std::ios::binary);
+  std::vector<short> samples(44100 / 2 + 1);
+  in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(short)));
+  EXPECT_EQ(in.gcount(), std::streamsize(44100 / 2 * sizeof(short))) << "half a second of samples";
+  samples.resize(std::size_t(in.gcount()) / sizeof(short));
+  int crossings = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+  EXPECT_NEAR(crossings, 440, 4) << "440 cycles a second for half a second";
+  fs::remove_all(folder);
+}
+
 }  // namespace

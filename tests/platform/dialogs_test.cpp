@@ -1,15 +1,17 @@
 // Dialogs from templates and their controls: Enter, Esc and F1 in
 // WinDefDlgProc (a hidden default button too), the help button, the first
-// focus, check boxes, entry fields and their texts, and the owner that is
-// disabled while the dialog is not.
+// focus, check boxes, entry fields and their texts, the owner that is
+// disabled while the dialog is not, and dialogs prepared unseen.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTimer>
 #include <cstring>
 #include <string>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/resource_lookup.h"
 #include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
@@ -378,6 +380,56 @@ TEST_F(DialogTest, TextsTallerThanTheirBoxesKeepApart) {
 TEST_F(DialogTest, MissingTemplateGivesAnError) {
   EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, logging_dialog_proc, NULLHANDLE, 4242, nullptr), DID_ERROR);
   EXPECT_TRUE(dialogLog.empty());
+}
+
+// Counts the windows Qt shows or makes native while it is installed.
+class WindowWatch : public QObject {
+ public:
+  WindowWatch() { qApp->installEventFilter(this); }
+  ~WindowWatch() override { qApp->removeEventFilter(this); }
+  int seen = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    bool windowShownOrMade = event->type() == QEvent::Show || event->type() == QEvent::WinIdChange;
+    if (widget != nullptr && widget->isWindow() && windowShownOrMade) ++seen;
+    return false;
+  }
+};
+
+// The first time the program waits, its dialogs that name fonts of their
+// own and have not opened are prepared (their fonts loaded, the glyphs of
+// their texts made) where nothing shows: no window is made, kept or
+// focused, and no procedure hears of it. A dialog in the dialog font alone
+// is left as it is.
+TEST_F(DialogTest, UnopenedDialogsArePreparedUnseenTheFirstTimeTheProgramWaits) {
+  const DialogTemplate& entry = *res_find_dialog(NULLHANDLE, TEST_DIALOG_ENTRY);
+  const DialogTemplate& options = *res_find_dialog(NULLHANDLE, TEST_DIALOG_OPTIONS);
+  ASSERT_FALSE(dlg_ready(entry)) << "an earlier test of this process waited";
+  run_dialog(TEST_DIALOG_OPTIONS, [](HWND dialog) { WinDismissDlg(dialog, DID_OK); });
+  EXPECT_TRUE(dlg_ready(options)) << "opened";
+  EXPECT_FALSE(dlg_ready(entry));
+  pmtest::process_pending();  // the options dialog's widget is deleted
+  const std::vector<HWND> windows = win_children(HWND_DESKTOP);
+  const auto nativeWindows = QGuiApplication::allWindows().size();
+  const auto topLevels = QApplication::topLevelWidgets().size();
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  dialogLog.clear();
+  log().clear();
+  QTimer::singleShot(50, [] { WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID); });
+  QMSG message;
+  WindowWatch watch;
+  while (WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0)) WinDispatchMsg(anchorBlock, &message);
+  EXPECT_EQ(watch.seen, 0) << "a window was shown or made native";
+  EXPECT_TRUE(dlg_ready(entry));
+  EXPECT_FALSE(dlg_ready(*res_find_dialog(NULLHANDLE, TEST_DIALOG_EMPTY))) << "no fonts of its own";
+  EXPECT_EQ(win_children(HWND_DESKTOP), windows);
+  EXPECT_EQ(QGuiApplication::allWindows().size(), nativeWindows);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), focus);
+  EXPECT_TRUE(dialogLog.empty());
+  EXPECT_TRUE(logged({WM_INITDLG, WM_COMMAND, WM_CHAR, WM_CONTROL}).empty());
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ TEST_F(Fonts, TmsRmnIsATimesMetricSerif) {
   ASSERT_FALSE(substitutes.isEmpty());
   EXPECT_EQ(substitutes.front().toLower(), "nimbus roman");  // Qt keeps family names in lower case
   EXPECT_TRUE(is_times_metric_serif(font_at_pels("Tms Rmn", 40))) << QFontInfo(font_at_pels("Tms Rmn", 40)).family().toStdString();
+  // The font made is the one Qt's substitution finds, named by its stand-in.
+  QFont substituted("Tms Rmn");
+  substituted.setPixelSize(40);
+  EXPECT_EQ(QFontInfo(font_at_pels("Tms Rmn", 40)).family(), QFontInfo(substituted).family());
+  EXPECT_EQ(QFontInfo(font_at_pels("tms rmn", 40)).family(), QFontInfo(substituted).family());
+  EXPECT_EQ(font_at_pels("Helv", 8).family(), "Helv");  // other faces as named
 }
 
 struct NameSizeCase {

@@ -1,9 +1,11 @@
 // Painting a client: fills in colour indexes, text centred in a rectangle
-// and at a baseline point, logical fonts and the character box, and the
-// screen's resolution, seen in the pixels the client shows.
+// and at a baseline point, logical fonts and the character box, the
+// screen's resolution, and what a resized client keeps, seen in the pixels
+// the client shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
 #include <QScreen>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "platform/api/os2.h"
+#include "platform/qt/window_internal.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -481,6 +484,67 @@ TEST_F(Graphics, TheBackingFollowsTheClientsSize) {
   EXPECT_EQ(pixels.height, client.yTop);
   EXPECT_GT(pixels.width, 420 - 40);
   EXPECT_EQ(pixels.at(pixels.width - 1, pixels.height - 1), 0xFF0000u);
+}
+
+// What the client's widget paints on the screen, as the test seam reads a
+// canvas.
+pmtest::Pixels shown_on_screen(HWND client) {
+  QImage image = win_record(client)->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  pmtest::Pixels pixels;
+  pixels.width = image.width();
+  pixels.height = image.height();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+  return pixels;
+}
+
+// A resized client keeps what it showed at its bottom left, cut to the
+// smaller size it had between, and shows the window colour where nothing
+// was drawn since; the screen shows the same as the canvas.
+TEST_F(Graphics, ResizingKeepsTheBottomLeftCutToTheSmallestSizeBetween) {
+  paint([](HPS ps, const RECTL& client) {
+    WinFillRect(ps, &client, CLR_RED);
+    const RECTL corner{client.xRight - 20, client.yTop - 20, client.xRight, client.yTop};
+    WinFillRect(ps, &corner, CLR_BLUE);
+    select_word_font(ps, 30);
+    const POINTL at{10, 10};
+    GpiCharStringAt(ps, &at, 4, "gild");
+  });
+  const RECTL before = client_rect();
+  painter = nullptr;  // the paints of the resizes draw nothing
+  WinSetWindowPos(frame_, HWND_TOP, 0, 0, 420 - 100, 320 - 100, SWP_SIZE);
+  pmtest::process_pending();
+  WinSetWindowPos(frame_, HWND_TOP, 0, 0, 420, 320, SWP_SIZE);
+  pmtest::process_pending();
+  pmtest::Pixels pixels = pmtest::window_pixels(client_);
+  ASSERT_EQ(pixels.width, before.xRight);
+  ASSERT_EQ(pixels.height, before.yTop);
+  const ULONG window = palette_rgb(QPalette::Base);
+  EXPECT_EQ(pixels.at(pixels.width - 10, 10), window) << "the corner was cut away while smaller";
+  EXPECT_EQ(pixels.at(pixels.width - 50, pixels.height - 5), window);
+  EXPECT_EQ(pixels.at(pixels.width - 150, pixels.height - 5), 0xFF0000u) << "kept at the bottom left";
+  EXPECT_FALSE(ink_of(pixels).empty()) << "the word is kept";
+  pmtest::Pixels screen = shown_on_screen(client_);
+  EXPECT_EQ(screen.width, pixels.width);
+  EXPECT_EQ(screen.rgb, pixels.rgb);
+}
+
+// However much is drawn without a fill of the whole client, all of it
+// shows, on the canvas and on the screen.
+TEST_F(Graphics, ManyDrawingsAllShow) {
+  constexpr LONG STRIPES = 300;
+  pmtest::Pixels pixels = paint([](HPS ps, const RECTL& client) {
+    WinFillRect(ps, &client, CLR_WHITE);
+    for (LONG x = 0; x < STRIPES; ++x) {
+      const RECTL stripe{x, 0, x + 1, 10};
+      WinFillRect(ps, &stripe, x % 3 == 0 ? CLR_RED : x % 3 == 1 ? CLR_GREEN : CLR_BLUE);
+    }
+  });
+  ASSERT_GT(pixels.width, STRIPES);
+  for (int x = 0; x < STRIPES; ++x)
+    ASSERT_EQ(pixels.at(x, pixels.height - 1), x % 3 == 0 ? 0xFF0000u : x % 3 == 1 ? 0x00FF00u : 0x0000FFu) << x;
+  EXPECT_EQ(pixels.at(STRIPES, pixels.height - 1), WHITE);
+  EXPECT_EQ(shown_on_screen(client_).rgb, pixels.rgb);
 }
 
 TEST_F(Graphics, CallsOnWhatIsNoPresentationSpaceFail) {

@@ -1,6 +1,6 @@
 // What the window system shows and says as it starts: nothing on stderr
-// when the desktop's runtime folder is not named, and the program's icon
-// in the title bar of a dialog that has no owner.
+// when the desktop's runtime folder is not named, the program's icon in
+// the title bar of a dialog that has no owner, and icons as their pictures.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +65,38 @@ TEST_F(IconTest, ADialogWithoutOwnerShowsTheProgramsIcon) {
   WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr);
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown, icon_image(frame_icon(res_find_icon(NULLHANDLE, TEST_ICON_MAIN))));
+}
+
+// An icon's pictures become images pixel for pixel: palette colours
+// opaque, masked pixels transparent, an index past the palette black.
+TEST_F(IconTest, PicturesBecomeImagesPixelForPixel) {
+  const ULONG palette[] = {0xFF0000, 0x00FF00, 0x0000FF};
+  const BYTE pixels[] = {0, 1, 2,
+                         2, 7, 0};
+  const BYTE mask[] = {0, 0, 1,
+                       0, 0, 0};
+  const IconImage images[] = {{3, 2, 3, palette, pixels, mask}, {3, 2, 3, palette, pixels, nullptr}};
+  struct Case {
+    int x, y;
+    QRgb masked;    // with the mask
+    QRgb unmasked;  // the same picture without one
+  };
+  const Case cases[] = {
+      // x, y, masked, unmasked
+      {0, 0, 0xFFFF0000, 0xFFFF0000},
+      {1, 0, 0xFF00FF00, 0xFF00FF00},
+      {2, 0, 0x00000000, 0xFF0000FF},
+      {0, 1, 0xFF0000FF, 0xFF0000FF},
+      {1, 1, 0xFF000000, 0xFF000000},  // index 7: past the palette
+      {2, 1, 0xFFFF0000, 0xFFFF0000},
+  };
+  for (int i = 0; i < 2; ++i) {
+    const IconResource resource = {TEST_ICON_MAIN, &images[i], 1};
+    const QImage image = frame_icon(&resource).pixmap(3, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(3, 2));
+    for (const Case& c : cases)
+      EXPECT_EQ(image.pixel(c.x, c.y), i == 0 ? c.masked : c.unmasked) << "image " << i << " at " << c.x << "," << c.y;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// The message queue and loop: order of posted messages and paints, sent
-// messages, WM_QUIT, the nested modal loop, window queries and moves,
+// The message queue and loop: order of posted messages and paints, the
+// pointer position they carry, sent messages, WM_QUIT, the nested modal loop, window queries and moves,
 // destruction, key strokes as WM_CHAR, and the calls that fail on demand.
+#include <QTest>
+#include <QWidget>
 #include <cstring>
 #include <string>
 
+#include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {
@@ -62,6 +65,26 @@ TEST_F(QueueTest, PostedMessagesComeFirstInFirstOutAndWmQuitEndsTheLoop) {
   EXPECT_EQ(order, (std::vector<ULONG>{1, 2, 3}));
   EXPECT_EQ(message.msg, ULONG(WM_QUIT));
   EXPECT_EQ(logged({WM_TEST}).size(), 3u);
+}
+
+// A message carries where the pointer was when it was posted, in desktop
+// pels from the bottom left: the last place a pointer event over our
+// windows told.
+TEST_F(QueueTest, PostedMessagesCarryThePointerPosition) {
+  make_main_window();
+  QWidget* clientWidget = win_record(client)->widget;
+  QMSG message;
+  for (QPoint at : {QPoint(10, 20), QPoint(31, 7)}) {
+    QTest::mouseMove(clientWidget, at);
+    const QPoint global = clientWidget->mapToGlobal(at);
+    WinPostMsg(client, WM_TEST, MPVOID, MPVOID);
+    ASSERT_TRUE(WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0));
+    ASSERT_EQ(message.msg, ULONG(WM_TEST));
+    SWP desktop;
+    WinQueryWindowPos(HWND_DESKTOP, &desktop);
+    EXPECT_EQ(message.ptl.x, global.x());
+    EXPECT_EQ(message.ptl.y, desktop.cy - 1 - global.y());
+  }
 }
 
 TEST_F(QueueTest, SentMessageRunsAtOnceAndReturnsTheResult) {
