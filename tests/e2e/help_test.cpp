@@ -117,6 +117,26 @@ TEST(Help, F1InTheAnswerDialogShowsTheDialogPanelAndTheRunGoesOn) {
       << run.text();
 }
 
+// F1 in each option dialog and in the two file dialogs shows that dialog's
+// own panel; Esc closes help, then the dialog, which changes nothing.
+TEST(Help, F1InTheOptionAndFileDialogsShowsTheirPanels) {
+  const USHORT commands[] = {CMD_SIZE, CMD_CANADA, CMD_DATE_TIME, CMD_NUMBERS, CMD_COLORS, CMD_OPEN, CMD_SAVE_AS};
+  Program program;
+  program.script = [&commands](Session& s) {
+    for (USHORT command : commands) {
+      f1_in_next_dialog(s);
+      s.choose(command);
+    }
+  };
+  Outcome run = run_program(program);
+  EXPECT_EQ(run.lines({"help 7", "help 4"}),
+            (Lines{"help 7110 Words by Size", "help 7111 Canada", "help 7118 Date/Time", "help 7119 Numbers",
+                   "help 7121 Colors", "help 4163 The Open Student Profile dialog",
+                   "help 4210 The Save Student Profile dialog"}))
+      << run.text();
+  EXPECT_EQ(run.lines({"box", "unexpected"}), Lines{"unexpected dialogs 0"}) << run.text();
+}
+
 // At start-up help is not set up yet: F1 there does nothing. From the menu
 // it shows the dialog panel.
 TEST(Help, F1InTheProductInformationOnlyOnceHelpIsSetUp) {
