@@ -367,7 +367,7 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
                 PVOID createParams) {
   ready.insert(&dialogTemplate);
   const DialogItemTemplate& frame = dialogTemplate.frame;
-  // No Qt parent: disabling the owner must not disable the dialog.
+  // No Qt parent: the owner is its transient parent only (mq_present).
   auto* widget = new DialogWidget;
   widget->setFont(dialog_font());
   if (!(dialogTemplate.frameFlags & FCF_TITLEBAR)) widget->setFrameStyle(QFrame::Panel | QFrame::Raised);

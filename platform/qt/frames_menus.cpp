@@ -329,17 +329,15 @@ class ClientWidget : public QWidget {
 };
 
 // A standard frame: the window manager's close request becomes WM_CLOSE
-// posted to the client.
+// posted to the client (a disabled frame never gets one).
 class FrameWidget : public QMainWindow {
  public:
   HWND handle = 0;
 
  protected:
-  // A frame that a modal window has disabled cannot be closed meanwhile.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (win_record(handle) != nullptr && isEnabled())
-      mq_post(menu_notify_target(handle), WM_CLOSE, MPVOID, MPVOID);
+    if (win_record(handle) != nullptr) mq_post(menu_notify_target(handle), WM_CLOSE, MPVOID, MPVOID);
   }
 };
 

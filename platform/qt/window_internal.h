@@ -127,6 +127,16 @@ void mq_end_modal(HWND modal, ULONG result);
 // The window WinSetFocus or Qt last gave the focus, 0 when none.
 HWND win_last_focus();
 
+// ---- Disabled top-level windows (disabled_windows.cpp) -----------------------
+// Starts refusing input to disabled top-level windows. Called before
+// input_start: the input queue then sees key strokes first.
+void win_refuse_input_start();
+// Disables or enables a top-level window: disabled, it refuses all input
+// and keeps its look.
+void win_enable_top_level(QWidget* top, bool enable);
+// Whether the top-level window that holds a widget is disabled.
+bool win_top_level_disabled(const QWidget* widget);
+
 // ---- Keyboard input (input_queue.cpp) ----------------------------------------
 // A key stroke queued as it came from Qt; mp1 names it. The loop routes it
 // when it takes it, so no procedure ever gets this message.
