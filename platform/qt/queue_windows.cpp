@@ -514,7 +514,12 @@ void win_raise(QWidget* widget) {
 
 void win_show_canvas(HWND client) {
   WindowRecord* record = win_record(client);
-  if (record != nullptr && record->widget) record->widget->update();
+  if (record == nullptr || !record->widget) return;
+  QRegion changed = record->canvas.takeChanged();
+  QWidget* widget = record->widget;
+  // The canvas is drawn at the client's bottom left, where our y starts.
+  if (record->canvas.size() != widget->size()) widget->update();
+  else if (!changed.isEmpty()) widget->update(changed);
 }
 
 // ---- Destruction -------------------------------------------------------------

@@ -98,7 +98,7 @@ T* win_data(HWND window) {
 // Brings a top-level window to the front (Qt's offscreen platform, where
 // the tests run, has no stacking and warns on every raise).
 void win_raise(QWidget* widget);
-// Shows what was painted into a client's canvas on screen.
+// Shows on screen what was drawn into a client's canvas since it was last shown.
 void win_show_canvas(HWND client);
 // The procedure and class style of a class WinRegisterClass registered.
 bool win_find_class(PCSZ className, PFNWP& procedure, ULONG& classStyle);
