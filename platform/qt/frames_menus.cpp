@@ -320,6 +320,10 @@ class ClientWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override { mq_post_char(handle_, *event); }
   // Tab is a key like any other for the program.
   bool focusNextPrevChild(bool) override { return false; }
+  // A client shows no focus of its own: gaining or losing the keyboard, as
+  // when a dialog opens over it, repaints nothing.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   void invalidate() {

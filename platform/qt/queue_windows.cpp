@@ -159,6 +159,7 @@ void mq_present(HWND modal, QWidget* ownerWindow) {
   widget->show();
   win_raise(widget);
   widget->activateWindow();  // without a window manager this is what gives it the keyboard
+  wm_send_now();
   WindowRecord* focus = win_record(focusWindow);
   if (focus != nullptr && focus->widget && win_top_level(focusWindow) == modal) focus->widget->setFocus();
 }

@@ -207,6 +207,9 @@ QMargins wm_frame_extents(QWidget* top);
 // Hides a top-level window so that it is off the screen, and what it
 // covered repainted, when this returns.
 void wm_hide_now(QWidget* top);
+// Sends what Qt has asked of the X server so far, so that a window just
+// shown is mapped, and exposed, while the program goes on.
+void wm_send_now();
 // A modal window runs from begin to end: activating its disabled owner, or
 // the program, activates it again, and brings it back if it was minimised.
 void wm_modal_begin(QWidget* modal);

@@ -187,6 +187,10 @@ QMargins wm_frame_extents(QWidget* top) {
   return seen;
 }
 
+void wm_send_now() {
+  if (xcb_connection_t* connection = x_connection()) xcb_flush(connection);
+}
+
 void wm_hide_now(QWidget* top) {
   if (top == nullptr || !top->isVisible()) return;
   top->hide();
