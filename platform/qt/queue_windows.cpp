@@ -286,6 +286,7 @@ HAB WinInitialize(ULONG) {
 BOOL WinTerminate(HAB anchorBlock) {
   if (!initialized || anchorBlock != ANCHOR_BLOCK) return FALSE;
   win_destroy_all();
+  dlg_forget_spares();
   queue = MessageQueue{};
   input_forget();
   classes.clear();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,8 +167,11 @@ bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text);
 // ---- Dialogs (dialogs_controls.cpp) -------------------------------------------
 // Called as the loop is about to wait: the first time, the fonts and glyphs
 // of the program's dialogs that name fonts of their own and have not opened
-// yet are made ready in that wait, without showing them.
+// yet are made ready in that wait, without showing them; after a dialog
+// has ended, a hidden window for the next dialog like it is made.
 void dlg_prepare_when_idle();
+// Deletes the windows kept for the next dialogs.
+void dlg_forget_spares();
 // Whether a dialog has been opened or prepared.
 bool dlg_ready(const DialogTemplate& dialogTemplate);
 
@@ -179,6 +183,15 @@ void frame_add_controls(HWND frame, ULONG createFlags);
 // closing, resizing, minimising and maximising as far as the frame's
 // border and buttons and its system menu still offer them.
 void frame_update_functions(HWND frame);
+// What decides a frame's Qt window flags.
+struct FrameFunctions {
+  ULONG frameFlags;
+  bool dialog;
+  bool titled;   // it has its title bar
+  bool sysMenu;  // it has its system menu
+  std::function<bool(USHORT command)> offers;  // whether the system menu has a command
+};
+Qt::WindowFlags frame_window_flags(const FrameFunctions& frame);
 // Menu items' Qt actions carry the item id as their data (QAction::data),
 // so that the test seam can choose them.
 
