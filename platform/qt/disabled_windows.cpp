@@ -83,9 +83,7 @@ void win_refuse_input_start() {
 
 void win_enable_top_level(QWidget* top, bool enable) {
   if (top == nullptr) return;
-  top = top->window();
-  if (enable) top->setProperty(DISABLED_PROPERTY, QVariant());
-  else top->setProperty(DISABLED_PROPERTY, true);
+  top->window()->setProperty(DISABLED_PROPERTY, enable ? QVariant() : QVariant(true));
 }
 
 bool win_top_level_disabled(const QWidget* widget) {
