@@ -55,15 +55,15 @@ class XWatcher {
     if (connection_ != nullptr) xcb_disconnect(connection_);
   }
 
-  // From now on only windows created after this call count as new.
+  // From now on only windows mapped after this call count as new.
   void forget_windows() {
     drain(0);
     for (auto& [window, watched] : windows_) watched.old = true;
   }
 
-  // Waits for the first pixels drawn into a top-level window created since
-  // forget_windows and mapped since; the moment they came (monotonic ns), 0
-  // after the limit.
+  // Waits for the first pixels drawn into a top-level window mapped since
+  // forget_windows (a program may have made the window hidden long before);
+  // the moment they came (monotonic ns), 0 after the limit.
   std::int64_t wait_first_pixels_of_new_window(int limitMs, xcb_window_t* which = nullptr) {
     return wait_for([&](xcb_window_t window, const Watched& watched) {
       if (watched.old || !watched.mapped) return false;
@@ -103,7 +103,7 @@ class XWatcher {
  private:
   struct Watched {
     xcb_damage_damage_t damage = 0;
-    bool old = false;     // created before forget_windows
+    bool old = false;     // mapped before forget_windows
     bool mapped = false;  // MapNotify came
     bool drawn = false;   // pixels came since the damage was made or cleared
   };
@@ -149,7 +149,7 @@ class XWatcher {
       xcb_flush(connection_);
     } else if (type == XCB_MAP_NOTIFY) {
       auto found = windows_.find(reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
-      if (found != windows_.end()) found->second.mapped = true;
+      if (found != windows_.end()) found->second = Watched{found->second.damage, false, true, false};
     } else if (type == XCB_UNMAP_NOTIFY) {
       auto found = windows_.find(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
       if (found != windows_.end()) found->second.mapped = false;

@@ -141,7 +141,7 @@ class ActionBar : public QMenuBar {
   void toggle() {
     if (highlighted_ || open_menu_action()) return leave();
     std::vector<QAction*> shown = items();
-    if (shown.empty() || !window()->isEnabled()) return;
+    if (shown.empty() || win_top_level_disabled(this)) return;
     remember_focus();
     highlight(shown.front());
     setFocus(Qt::MenuBarFocusReason);
@@ -246,5 +246,5 @@ void actionbar_watch(QMenuBar* bar, QMenu* pulldown) {
 
 bool actionbar_take_key(const QWidget* target, const QKeyEvent& key, bool altAlone) {
   ActionBar* bar = action_bar_of(target);
-  return bar != nullptr && bar->isVisible() && bar->window()->isEnabled() && bar->take_window_key(key, altAlone);
+  return bar != nullptr && bar->isVisible() && !win_top_level_disabled(bar) && bar->take_window_key(key, altAlone);
 }

@@ -2,8 +2,10 @@
 // steps and drawn again whenever the client is painted.
 #include "platform/qt/client_canvas.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,7 +14,20 @@ namespace {
 // memory. A paint that fills the client first keeps only its own steps.
 constexpr std::size_t STEP_LIMIT = 64;
 
+// Pels a text may paint beyond its glyphs' metrics: antialiasing and
+// rounding to the device.
+constexpr int TEXT_MARGIN = 2;
+
 QRect whole(QSize size) { return QRect(QPoint(0, 0), size); }
+
+// Where a text drawn from this baseline may paint: its line, its advance
+// and its glyphs' ink, whichever reaches further.
+QRect text_bounds(const QPointF& baseline, const QString& text, const QFont& font) {
+  QFontMetricsF metrics(font);
+  QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+  QRectF ink = line | metrics.boundingRect(text) | metrics.tightBoundingRect(text);
+  return ink.translated(baseline).toAlignedRect().adjusted(-TEXT_MARGIN, -TEXT_MARGIN, TEXT_MARGIN, TEXT_MARGIN);
+}
 
 }  // namespace
 
@@ -24,19 +39,48 @@ void ClientCanvas::resize(QSize size, const QColor& fill) {
   for (Step& step : steps_) step.clip &= QRect(0, step.height - size.height(), size.width(), size.height());
   std::erase_if(steps_, [](const Step& step) { return step.clip.isEmpty(); });
   size_ = size;
+  changed_ = whole(size);
   if (isNull()) return;
-  steps_.insert(steps_.begin(), Step{Kind::Fill, size.height(), whole(size), whole(size), fill, {}, {}, {}, {}});
+  steps_.insert(steps_.begin(),
+                Step{Kind::Fill, size.height(), whole(size), whole(size), whole(size), fill, {}, {}, {}, {}});
 }
 
+// A fill of the whole client changes only what is not of its colour
+// already: blanking a client hides its texts, and repaints only them.
 void ClientCanvas::fill(const QRectF& rectangle, const QColor& color) {
   if (isNull()) return;
-  if (color.alpha() == 255 && rectangle.contains(QRectF(whole(size_)))) steps_.clear();  // nothing before shows
-  add(Step{Kind::Fill, size_.height(), whole(size_), rectangle, color, {}, {}, {}, {}});
+  QRect bounds = rectangle.toAlignedRect() & whole(size_);
+  if (color.alpha() == 255 && rectangle.contains(QRectF(whole(size_)))) {
+    changed_ |= not_of_color(color);
+    steps_.clear();  // nothing before shows
+  } else {
+    changed_ |= bounds;
+  }
+  add(Step{Kind::Fill, size_.height(), whole(size_), bounds, rectangle, color, {}, {}, {}, {}});
 }
 
 void ClientCanvas::text(const QPointF& baseline, const QString& text, const QFont& font, const QColor& pen) {
   if (isNull()) return;
-  add(Step{Kind::Text, size_.height(), whole(size_), {}, pen, baseline, text, font, {}});
+  QRect bounds = text_bounds(baseline, text, font) & whole(size_);
+  changed_ |= bounds;
+  add(Step{Kind::Text, size_.height(), whole(size_), bounds, {}, pen, baseline, text, font, {}});
+}
+
+QRegion ClientCanvas::takeChanged() { return std::exchange(changed_, QRegion()); }
+
+// What a step may show now, in the canvas' coordinates.
+QRect ClientCanvas::shown_bounds(const Step& step) const {
+  return (step.bounds & step.clip).translated(0, size_.height() - step.height);
+}
+
+// Where the canvas may show something other than this colour: every pel is
+// painted by some step, so a pel that only opaque fills of the colour
+// paint shows the colour.
+QRegion ClientCanvas::not_of_color(const QColor& color) const {
+  QRegion region;
+  for (const Step& step : steps_)
+    if (step.kind != Kind::Fill || step.color != color || step.color.alpha() != 255) region |= shown_bounds(step);
+  return region;
 }
 
 void ClientCanvas::add(Step step) {
@@ -44,7 +88,7 @@ void ClientCanvas::add(Step step) {
   if (steps_.size() <= STEP_LIMIT) return;
   QImage picture = toImage();
   steps_.clear();
-  steps_.push_back(Step{Kind::Picture, size_.height(), whole(size_), {}, {}, {}, {}, {}, picture});
+  steps_.push_back(Step{Kind::Picture, size_.height(), whole(size_), whole(size_), {}, {}, {}, {}, {}, picture});
 }
 
 void ClientCanvas::draw_step(QPainter& painter, const Step& step, int deviceHeight) const {

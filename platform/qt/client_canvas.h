@@ -3,7 +3,9 @@
 // (fills and texts, a handful of steps between two paints that cover the
 // client) and draws it again whenever Qt paints the client, straight into
 // Qt's own backing store: a picture of the whole client beside Qt's would
-// cost as much memory again as the window shows. platform/*.cpp only.
+// cost as much memory again as the window shows. It also keeps what its
+// drawing may have changed since the client was last shown, so that only
+// that part is painted again. platform/*.cpp only.
 #pragma once
 #include <QColor>
 #include <QFont>
@@ -11,6 +13,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <vector>
 
@@ -29,6 +32,10 @@ class ClientCanvas {
   void fill(const QRectF& rectangle, const QColor& color);
   void text(const QPointF& baseline, const QString& text, const QFont& font, const QColor& pen);
 
+  // What the drawing since the last call may have changed, in the canvas'
+  // coordinates; the next call starts afresh.
+  QRegion takeChanged();
+
   // Draws the canvas with its bottom left at the bottom left of a device
   // of this height.
   void draw(QPainter& painter, int deviceHeight) const;
@@ -41,6 +48,7 @@ class ClientCanvas {
     Kind kind;
     int height;      // the canvas' height when drawn: the step's coordinates start at its top
     QRect clip;      // what is left of the canvas it was drawn on, in its coordinates
+    QRect bounds;    // what it may paint, in its coordinates
     QRectF rectangle;  // Fill
     QColor color;    // Fill; Text: the pen
     QPointF at;      // Text: the start of the baseline
@@ -50,8 +58,11 @@ class ClientCanvas {
   };
 
   void add(Step step);
+  QRect shown_bounds(const Step& step) const;
+  QRegion not_of_color(const QColor& color) const;
   void draw_step(QPainter& painter, const Step& step, int deviceHeight) const;
 
   QSize size_;
   std::vector<Step> steps_;  // in the order drawn
+  QRegion changed_;
 };

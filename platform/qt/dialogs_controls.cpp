@@ -11,11 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/codepage.h"
@@ -362,13 +365,48 @@ void dlg_place(QFrame* widget, const DialogItemTemplate& frame, const DialogUnit
 // fonts are loaded and the glyphs of their texts made.
 std::set<const DialogTemplate*> ready;
 
+// Qt takes as long to make a dialog's X window (the window manager's hints,
+// the icon, the input events it selects) as to build all else of the
+// dialog. So windows are made hidden while the program waits, one for each
+// kind of dialog the program has (by frame flags, which decide the window
+// flags): first for the kinds that have not opened yet, then each time a
+// dialog has ended, for the next like it. A child answering word after word
+// opens the same dialog each time.
+std::map<ULONG, QPointer<DialogWidget>> spares;  // by frame flags
+std::set<ULONG> sparesWanted;
+
+// The window flags of a new dialog: its system menu offers every command.
+Qt::WindowFlags dlg_window_flags(ULONG frameFlags) {
+  return frame_window_flags(FrameFunctions{frameFlags, true, (frameFlags & FCF_TITLEBAR) != 0,
+                                           (frameFlags & FCF_SYSMENU) != 0, [](USHORT) { return true; }});
+}
+
+DialogWidget* dlg_take_spare(ULONG frameFlags) {
+  auto found = spares.find(frameFlags);
+  if (found == spares.end()) return nullptr;
+  DialogWidget* widget = found->second;
+  spares.erase(found);
+  return widget;
+}
+
+void dlg_make_spares() {
+  for (ULONG frameFlags : std::exchange(sparesWanted, {})) {
+    QPointer<DialogWidget>& spare = spares[frameFlags];
+    if (spare) continue;
+    spare = new DialogWidget;
+    spare->setWindowFlags(dlg_window_flags(frameFlags));
+    spare->winId();
+  }
+}
+
 // Builds the dialog hidden, with its controls, and sends WM_INITDLG.
 HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
                 PVOID createParams) {
   ready.insert(&dialogTemplate);
   const DialogItemTemplate& frame = dialogTemplate.frame;
-  // No Qt parent: disabling the owner must not disable the dialog.
-  auto* widget = new DialogWidget;
+  // No Qt parent: the owner is its transient parent only (mq_present).
+  DialogWidget* widget = dlg_take_spare(dialogTemplate.frameFlags);
+  if (widget == nullptr) widget = new DialogWidget;
   widget->setFont(dialog_font());
   if (!(dialogTemplate.frameFlags & FCF_TITLEBAR)) widget->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
@@ -482,14 +520,26 @@ bool dlg_ready(const DialogTemplate& dialogTemplate) { return ready.contains(&di
 // timer that fires in that wait, after Qt has sent the X server what the
 // program drew, so that no window's pixels wait for it.
 void dlg_prepare_when_idle() {
+  if (qApp == nullptr) return;
+  if (!sparesWanted.empty()) QTimer::singleShot(0, qApp, dlg_make_spares);
   static bool scheduled = false;
-  if (scheduled || qApp == nullptr) return;
+  if (scheduled) return;
   scheduled = true;
   QTimer::singleShot(0, qApp, [] {
-    for (USHORT i = 0; i < programModule.dialogCount; ++i)
-      if (!dlg_ready(programModule.dialogs[i]) && dlg_names_fonts(programModule.dialogs[i]))
-        dlg_prepare(programModule.dialogs[i]);
+    for (USHORT i = 0; i < programModule.dialogCount; ++i) {
+      const DialogTemplate& dialogTemplate = programModule.dialogs[i];
+      if (dlg_ready(dialogTemplate)) continue;
+      if (dlg_names_fonts(dialogTemplate)) dlg_prepare(dialogTemplate);
+      sparesWanted.insert(dialogTemplate.frameFlags);
+    }
+    dlg_make_spares();
   });
+}
+
+void dlg_forget_spares() {
+  for (auto& [frameFlags, spare] : spares) delete spare;
+  spares.clear();
+  sparesWanted.clear();
 }
 
 ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG dialogId, PVOID createParams) {
@@ -499,6 +549,7 @@ ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG 
   HWND dialog = dlg_create(parent, owner, procedure, module, *dialogTemplate, createParams);
   ULONG result = mq_run_modal(dialog, owner);
   WinDestroyWindow(dialog);
+  sparesWanted.insert(dialogTemplate->frameFlags);
   return result;
 }
 

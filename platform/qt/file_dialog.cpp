@@ -146,7 +146,7 @@ void fdlg_place(QWidget& widget, const FILEDLG& record) {
 }
 
 HWND fdlg_create(HWND parent, HWND owner, PFILEDLG record) {
-  auto* widget = new FileDialogWidget;  // no Qt parent: disabling the owner must not disable it
+  auto* widget = new FileDialogWidget;  // no Qt parent: the owner is its transient parent only
   auto data = std::make_shared<FileDialogData>();
   data->record = record;
   auto window = std::make_unique<WindowRecord>();

@@ -320,6 +320,10 @@ class ClientWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override { mq_post_char(handle_, *event); }
   // Tab is a key like any other for the program.
   bool focusNextPrevChild(bool) override { return false; }
+  // A client shows no focus of its own: gaining or losing the keyboard, as
+  // when a dialog opens over it, repaints nothing.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   void invalidate() {
@@ -329,17 +333,15 @@ class ClientWidget : public QWidget {
 };
 
 // A standard frame: the window manager's close request becomes WM_CLOSE
-// posted to the client.
+// posted to the client (a disabled frame never gets one).
 class FrameWidget : public QMainWindow {
  public:
   HWND handle = 0;
 
  protected:
-  // A frame that a modal window has disabled cannot be closed meanwhile.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    if (win_record(handle) != nullptr && isEnabled())
-      mq_post(menu_notify_target(handle), WM_CLOSE, MPVOID, MPVOID);
+    if (win_record(handle) != nullptr) mq_post(menu_notify_target(handle), WM_CLOSE, MPVOID, MPVOID);
   }
 };
 
@@ -421,28 +423,29 @@ void frame_add_controls(HWND frame, ULONG createFlags) {
   record->readText = frame_read_text;
 }
 
+Qt::WindowFlags frame_window_flags(const FrameFunctions& frame) {
+  // Without a system menu the border and buttons alone decide.
+  auto offers = [&frame](USHORT command) { return !frame.sysMenu || frame.offers(command); };
+  Qt::WindowFlags flags = (frame.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
+  // Qt cannot forbid moving a titled window; a window without title bar cannot be moved.
+  if (frame.titled && offers(SC_MOVE)) flags |= Qt::WindowTitleHint;
+  if (!frame.titled) flags |= Qt::FramelessWindowHint;
+  if (frame.sysMenu) flags |= Qt::WindowSystemMenuHint;
+  if (frame.sysMenu && offers(SC_CLOSE)) flags |= Qt::WindowCloseButtonHint;
+  if ((frame.frameFlags & FCF_MINBUTTON) && offers(SC_MINIMIZE)) flags |= Qt::WindowMinimizeButtonHint;
+  if ((frame.frameFlags & FCF_MAXBUTTON) && offers(SC_MAXIMIZE)) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
 void frame_update_functions(HWND frame) {
   WindowRecord* record = win_record(frame);
   if (record == nullptr || !record->widget) return;
   QWidget* widget = record->widget;
-  ULONG flags = record->frameFlags;
   HWND sysMenu = WinWindowFromID(frame, FID_SYSMENU);
-  bool titled = WinWindowFromID(frame, FID_TITLEBAR) != 0;
-  // Without a system menu the border and buttons alone decide.
-  auto offers = [sysMenu](USHORT command) { return sysMenu == 0 || system_menu_offers(sysMenu, command); };
-  bool close = sysMenu != 0 && offers(SC_CLOSE);
-  bool resize = (flags & FCF_SIZEBORDER) && offers(SC_SIZE);
-  bool minimize = (flags & FCF_MINBUTTON) && offers(SC_MINIMIZE);
-  bool maximize = (flags & FCF_MAXBUTTON) && offers(SC_MAXIMIZE);
-
-  Qt::WindowFlags wanted = (record->dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
-  // Qt cannot forbid moving a titled window; a window without title bar cannot be moved.
-  wanted |= (titled && offers(SC_MOVE)) ? Qt::WindowTitleHint : Qt::WindowFlags();
-  if (!titled) wanted |= Qt::FramelessWindowHint;
-  if (sysMenu) wanted |= Qt::WindowSystemMenuHint;
-  if (close) wanted |= Qt::WindowCloseButtonHint;
-  if (minimize) wanted |= Qt::WindowMinimizeButtonHint;
-  if (maximize) wanted |= Qt::WindowMaximizeButtonHint;
+  FrameFunctions functions{record->frameFlags, record->dialog, WinWindowFromID(frame, FID_TITLEBAR) != 0,
+                           sysMenu != 0, [sysMenu](USHORT command) { return system_menu_offers(sysMenu, command); }};
+  bool resize = (record->frameFlags & FCF_SIZEBORDER) && (!functions.sysMenu || functions.offers(SC_SIZE));
+  Qt::WindowFlags wanted = frame_window_flags(functions);
   if (widget->windowFlags() != wanted) {
     bool shown = widget->isVisible();
     widget->setWindowFlags(wanted);

@@ -76,7 +76,8 @@ bool help_for_window(QWidget* receiver) {
   return help_show(instance, panel != 0 ? panel : help_extended_panel(instance, windowId));
 }
 
-// An F1 that shows help is the help manager's, its release too.
+// An F1 that shows help is the help manager's, its release too. F1 on a
+// disabled window is a key stroke like any: it goes to the focus window.
 class HelpKeyWatch : public QObject {
  public:
   using QObject::QObject;
@@ -88,7 +89,7 @@ class HelpKeyWatch : public QObject {
     auto* receiver = qobject_cast<QWidget*>(watched);
     if (key->key() != Qt::Key_F1 || receiver == nullptr) return false;
     if (event->type() == QEvent::KeyRelease) return std::exchange(pressTaken_, false);
-    pressTaken_ = key->modifiers() == Qt::NoModifier &&
+    pressTaken_ = key->modifiers() == Qt::NoModifier && !win_top_level_disabled(receiver) &&
                   dynamic_cast<HelpWindow*>(receiver->window()) == nullptr &&  // the help window's own
                   (help_for_menu(receiver) || help_for_window(receiver));
     return pressTaken_;

@@ -280,7 +280,7 @@ void HelpWindow::present() {
 
 void HelpWindow::dismiss() {
   hide();
-  if (cameFrom_ && cameFrom_->isVisible() && cameFrom_->isEnabled()) cameFrom_->activateWindow();
+  if (cameFrom_ && cameFrom_->isVisible() && !win_top_level_disabled(cameFrom_)) cameFrom_->activateWindow();
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

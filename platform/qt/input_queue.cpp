@@ -129,13 +129,15 @@ class InputQueueFilter : public QObject {
 };
 
 bool usable(const QWidget* widget) {
-  return widget != nullptr && widget->isEnabled() && widget->window()->isVisible() && win_enclosing(widget) != 0;
+  return widget != nullptr && widget->isEnabled() && !win_top_level_disabled(widget) && widget->window()->isVisible() &&
+         win_enclosing(widget) != 0;
 }
 
 // The widget with the keyboard focus now: Qt's focus widget, else that of
 // the window last given the focus (Qt may not have moved its focus yet
-// when a window has just been shown or activated), else the one Qt sent
-// the key to, if it can still take it.
+// when a window has just been shown or activated, and keeps it in a window
+// that a modal window has just disabled), else the one Qt sent the key to,
+// if it can still take it.
 QWidget* input_focus_widget(QWidget* receiver) {
   if (QWidget* focus = QApplication::focusWidget(); usable(focus)) return focus;
   const WindowRecord* record = win_record(win_last_focus());

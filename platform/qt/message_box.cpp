@@ -269,8 +269,8 @@ ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG wind
   for (const auto& [mbid, button] : data->buttons)
     QObject::connect(button, &QPushButton::clicked, box, [handle, mbid = mbid] { mb_dismiss(handle, mbid); });
 
-  // No Qt parent: disabling the owner must not disable the box. The modal
-  // loop shows it in front of its owner.
+  // No Qt parent: a window of its own, which the modal loop shows in front
+  // of its owner, its transient parent.
   mb_center(box, mb_owner_window(owner));
   ULONG result = mq_run_modal(handle, owner);
   if (pmtest::recording()) mb_record(owner, text, caption, windowId, style, result);

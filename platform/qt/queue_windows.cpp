@@ -159,6 +159,7 @@ void mq_present(HWND modal, QWidget* ownerWindow) {
   widget->show();
   win_raise(widget);
   widget->activateWindow();  // without a window manager this is what gives it the keyboard
+  wm_send_now();
   WindowRecord* focus = win_record(focusWindow);
   if (focus != nullptr && focus->widget && win_top_level(focusWindow) == modal) focus->widget->setFocus();
 }
@@ -268,6 +269,7 @@ HAB WinInitialize(ULONG) {
   if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
   (void)&exitWatch;  // its destructor tells us when the process ends
   fonts_install_substitutions();
+  win_refuse_input_start();
   input_start();
   static bool focusWatched = false;
   if (!focusWatched) {
@@ -284,6 +286,7 @@ HAB WinInitialize(ULONG) {
 BOOL WinTerminate(HAB anchorBlock) {
   if (!initialized || anchorBlock != ANCHOR_BLOCK) return FALSE;
   win_destroy_all();
+  dlg_forget_spares();
   queue = MessageQueue{};
   input_forget();
   classes.clear();
@@ -374,10 +377,10 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   if (WindowRecord* top = win_record(win_top_level(owner)); top != nullptr && top->widget)
     ownerWindow = top->widget->window();
   if (ownerWindow == win_record(modal)->widget) ownerWindow = nullptr;
-  bool ownerWasEnabled = ownerWindow ? ownerWindow->isEnabled() : true;
+  bool ownerWasEnabled = !win_top_level_disabled(ownerWindow);
   QPointer<QWidget> activeBefore = QApplication::activeWindow();
   HWND focusBefore = WinQueryFocus(HWND_DESKTOP);
-  if (ownerWindow) ownerWindow->setEnabled(false);
+  win_enable_top_level(ownerWindow, false);
   bool testMode = pmtest::recording();
   bool endedAlready = win_record(modal)->dismissed;  // e.g. dismissed while it was being set up
   if (!endedAlready) mq_present(modal, ownerWindow);
@@ -411,16 +414,16 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
   ULONG result = (record != nullptr && record->dismissed) ? record->result : DID_ERROR;
   wm_modal_end(modalWidget);
   if (record != nullptr && record->widget) wm_hide_now(record->widget);
-  if (ownerWindow) ownerWindow->setEnabled(ownerWasEnabled);
+  win_enable_top_level(ownerWindow, ownerWasEnabled);
   // The keyboard goes back to the window that had it: the owner, or an
   // outer modal window that still keeps the owner disabled.
-  QWidget* back = activeBefore && activeBefore->isEnabled() && activeBefore->isVisible()
+  QWidget* back = activeBefore && !win_top_level_disabled(activeBefore) && activeBefore->isVisible()
                       ? activeBefore.data()
                       : ownerWindow.data();
-  if (back != nullptr && back->isEnabled()) back->activateWindow();
-  // And the focus to the window that had it, which disabling its frame took away.
-  if (WindowRecord* focus = win_record(focusBefore); focus != nullptr && focus->widget && back != nullptr &&
-                                                     focus->widget->window() == back && back->isEnabled())
+  if (back == nullptr || win_top_level_disabled(back)) return result;
+  back->activateWindow();
+  // And the focus to the window that had it, which the modal window took.
+  if (WindowRecord* focus = win_record(focusBefore); focus != nullptr && focus->widget && focus->widget->window() == back)
     WinSetFocus(HWND_DESKTOP, focusBefore);
   return result;
 }
@@ -513,7 +516,12 @@ void win_raise(QWidget* widget) {
 
 void win_show_canvas(HWND client) {
   WindowRecord* record = win_record(client);
-  if (record != nullptr && record->widget) record->widget->update();
+  if (record == nullptr || !record->widget) return;
+  QRegion changed = record->canvas.takeChanged();
+  QWidget* widget = record->widget;
+  // The canvas is drawn at the client's bottom left, where our y starts.
+  if (record->canvas.size() != widget->size()) widget->update();
+  else if (!changed.isEmpty()) widget->update(changed);
 }
 
 // ---- Destruction -------------------------------------------------------------
@@ -639,17 +647,22 @@ BOOL WinShowWindow(HWND window, BOOL show) {
   return TRUE;
 }
 
+// A disabled control is greyed; a disabled frame, dialog or box refuses
+// input and keeps its look, as PM's frames do.
 BOOL WinEnableWindow(HWND window, BOOL enable) {
   WindowRecord* record = win_record(window);
   if (record == nullptr || !record->widget) return FALSE;
-  record->widget->setEnabled(enable != FALSE);
+  if (record->widget->isWindow()) win_enable_top_level(record->widget, enable != FALSE);
+  else record->widget->setEnabled(enable != FALSE);
   return TRUE;
 }
 
+// A window in a disabled frame is disabled with it.
 BOOL WinIsWindowEnabled(HWND window) {
   WindowRecord* record = win_record(window);
   if (record == nullptr) return FALSE;
-  return !record->widget || record->widget->isEnabled() ? TRUE : FALSE;
+  if (!record->widget) return TRUE;
+  return record->widget->isEnabled() && !win_top_level_disabled(record->widget) ? TRUE : FALSE;
 }
 
 BOOL WinIsWindowVisible(HWND window) {

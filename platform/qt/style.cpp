@@ -38,6 +38,19 @@ class PlatformStyle : public QProxyStyle {
     if (icon == SP_ToolBarVerticalExtensionButton) return extension_arrow(false);
     return QProxyStyle::standardIcon(icon, option, widget);
   }
+
+  // A window's content looks the same whether the window is active or not,
+  // as PM's do; the title bar, which the window manager draws, tells. With
+  // the same colours Qt also need not repaint a whole window each time a
+  // dialog takes the activation from it or gives it back.
+  void polish(QPalette& palette) override {
+    QProxyStyle::polish(palette);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto colorRole = QPalette::ColorRole(role);
+      palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
+    }
+  }
+  using QProxyStyle::polish;
 };
 
 }  // namespace

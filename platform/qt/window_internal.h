@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ T* win_data(HWND window) {
 // Brings a top-level window to the front (Qt's offscreen platform, where
 // the tests run, has no stacking and warns on every raise).
 void win_raise(QWidget* widget);
-// Shows what was painted into a client's canvas on screen.
+// Shows on screen what was drawn into a client's canvas since it was last shown.
 void win_show_canvas(HWND client);
 // The procedure and class style of a class WinRegisterClass registered.
 bool win_find_class(PCSZ className, PFNWP& procedure, ULONG& classStyle);
@@ -126,6 +127,16 @@ void mq_end_modal(HWND modal, ULONG result);
 
 // The window WinSetFocus or Qt last gave the focus, 0 when none.
 HWND win_last_focus();
+
+// ---- Disabled top-level windows (disabled_windows.cpp) -----------------------
+// Starts refusing input to disabled top-level windows. Called before
+// input_start: the input queue then sees key strokes first.
+void win_refuse_input_start();
+// Disables or enables a top-level window: disabled, it refuses all input
+// and keeps its look.
+void win_enable_top_level(QWidget* top, bool enable);
+// Whether the top-level window that holds a widget is disabled.
+bool win_top_level_disabled(const QWidget* widget);
 
 // ---- Keyboard input (input_queue.cpp) ----------------------------------------
 // A key stroke queued as it came from Qt; mp1 names it. The loop routes it
@@ -156,8 +167,11 @@ bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text);
 // ---- Dialogs (dialogs_controls.cpp) -------------------------------------------
 // Called as the loop is about to wait: the first time, the fonts and glyphs
 // of the program's dialogs that name fonts of their own and have not opened
-// yet are made ready in that wait, without showing them.
+// yet are made ready in that wait, without showing them; after a dialog
+// has ended, a hidden window for the next dialog like it is made.
 void dlg_prepare_when_idle();
+// Deletes the windows kept for the next dialogs.
+void dlg_forget_spares();
 // Whether a dialog has been opened or prepared.
 bool dlg_ready(const DialogTemplate& dialogTemplate);
 
@@ -169,6 +183,15 @@ void frame_add_controls(HWND frame, ULONG createFlags);
 // closing, resizing, minimising and maximising as far as the frame's
 // border and buttons and its system menu still offer them.
 void frame_update_functions(HWND frame);
+// What decides a frame's Qt window flags.
+struct FrameFunctions {
+  ULONG frameFlags;
+  bool dialog;
+  bool titled;   // it has its title bar
+  bool sysMenu;  // it has its system menu
+  std::function<bool(USHORT command)> offers;  // whether the system menu has a command
+};
+Qt::WindowFlags frame_window_flags(const FrameFunctions& frame);
 // Menu items' Qt actions carry the item id as their data (QAction::data),
 // so that the test seam can choose them.
 
@@ -197,6 +220,9 @@ QMargins wm_frame_extents(QWidget* top);
 // Hides a top-level window so that it is off the screen, and what it
 // covered repainted, when this returns.
 void wm_hide_now(QWidget* top);
+// Sends what Qt has asked of the X server so far, so that a window just
+// shown is mapped, and exposed, while the program goes on.
+void wm_send_now();
 // A modal window runs from begin to end: activating its disabled owner, or
 // the program, activates it again, and brings it back if it was minimised.
 void wm_modal_begin(QWidget* modal);

@@ -157,8 +157,8 @@ class ModalActivation : public QObject {
     bool ownerActivated = false;
     if (event->type() == QEvent::WindowActivate) {
       auto* widget = qobject_cast<QWidget*>(watched);
-      ownerActivated = widget != nullptr && widget->isWindow() && widget != modal && !widget->isEnabled() &&
-                       win_from_widget(widget) != 0;
+      ownerActivated = widget != nullptr && widget->isWindow() && widget != modal &&
+                       win_top_level_disabled(widget) && win_from_widget(widget) != 0;
     }
     bool programActivated = event->type() == QEvent::ApplicationStateChange &&
                             QGuiApplication::applicationState() == Qt::ApplicationActive && modal->isMinimized();
@@ -185,6 +185,10 @@ QMargins wm_frame_extents(QWidget* top) {
   QMargins extents;
   if (x_frame_extents(connection, window, extents)) seen = extents;
   return seen;
+}
+
+void wm_send_now() {
+  if (xcb_connection_t* connection = x_connection()) xcb_flush(connection);
 }
 
 void wm_hide_now(QWidget* top) {

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/resource_lookup.h"
@@ -382,27 +384,38 @@ TEST_F(DialogTest, MissingTemplateGivesAnError) {
   EXPECT_TRUE(dialogLog.empty());
 }
 
-// Counts the windows Qt shows or makes native while it is installed.
+// Counts the windows Qt shows, and keeps those it makes native, while it
+// is installed.
 class WindowWatch : public QObject {
  public:
   WindowWatch() { qApp->installEventFilter(this); }
   ~WindowWatch() override { qApp->removeEventFilter(this); }
-  int seen = 0;
+  int shown = 0;
+  std::vector<QPointer<QWidget>> made;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
-    bool windowShownOrMade = event->type() == QEvent::Show || event->type() == QEvent::WinIdChange;
-    if (widget != nullptr && widget->isWindow() && windowShownOrMade) ++seen;
+    if (widget == nullptr || !widget->isWindow()) return false;
+    if (event->type() == QEvent::Show) ++shown;
+    if (event->type() == QEvent::WinIdChange) made.emplace_back(widget);
     return false;
   }
 };
 
+// Lets the program wait for input a moment, as between two key strokes.
+void wait_a_moment(HAB anchorBlock) {
+  QTimer::singleShot(50, [] { WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID); });
+  QMSG message;
+  while (WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0)) WinDispatchMsg(anchorBlock, &message);
+}
+
 // The first time the program waits, its dialogs that name fonts of their
 // own and have not opened are prepared (their fonts loaded, the glyphs of
-// their texts made) where nothing shows: no window is made, kept or
-// focused, and no procedure hears of it. A dialog in the dialog font alone
-// is left as it is.
+// their texts made) where nothing shows: no window is shown or focused, and
+// no procedure hears of it. A dialog in the dialog font alone is left as it
+// is. The windows made are hidden ones kept for the next dialogs, which
+// are no windows of the program's.
 TEST_F(DialogTest, UnopenedDialogsArePreparedUnseenTheFirstTimeTheProgramWaits) {
   const DialogTemplate& entry = *res_find_dialog(NULLHANDLE, TEST_DIALOG_ENTRY);
   const DialogTemplate& options = *res_find_dialog(NULLHANDLE, TEST_DIALOG_OPTIONS);
@@ -417,19 +430,66 @@ TEST_F(DialogTest, UnopenedDialogsArePreparedUnseenTheFirstTimeTheProgramWaits) 
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
   dialogLog.clear();
   log().clear();
-  QTimer::singleShot(50, [] { WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID); });
-  QMSG message;
   WindowWatch watch;
-  while (WinGetMsg(anchorBlock, &message, NULLHANDLE, 0, 0)) WinDispatchMsg(anchorBlock, &message);
-  EXPECT_EQ(watch.seen, 0) << "a window was shown or made native";
+  wait_a_moment(anchorBlock);
+  EXPECT_EQ(watch.shown, 0) << "a window was shown";
+  EXPECT_FALSE(watch.made.empty()) << "no window kept for the dialogs that have not opened";
+  for (const QPointer<QWidget>& made : watch.made) {
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->isVisible());
+    EXPECT_EQ(win_from_widget(made), NULLHANDLE);
+  }
   EXPECT_TRUE(dlg_ready(entry));
   EXPECT_FALSE(dlg_ready(*res_find_dialog(NULLHANDLE, TEST_DIALOG_EMPTY))) << "no fonts of its own";
   EXPECT_EQ(win_children(HWND_DESKTOP), windows);
-  EXPECT_EQ(QGuiApplication::allWindows().size(), nativeWindows);
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);
+  EXPECT_EQ(QGuiApplication::allWindows().size(), nativeWindows + watch.made.size());
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels + watch.made.size());
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), focus);
   EXPECT_TRUE(dialogLog.empty());
   EXPECT_TRUE(logged({WM_INITDLG, WM_COMMAND, WM_CHAR, WM_CONTROL}).empty());
+}
+
+// A dialog opens in the window made while the program waited after one
+// like it ended, with the same flags and title as in a window of its own.
+TEST_F(DialogTest, TheNextDialogLikeOneThatEndedOpensInTheWindowMadeMeanwhile) {
+  struct Seen {
+    Qt::WindowFlags flags;
+    std::string title;
+    bool shown = false;
+    std::string typed;
+  };
+  const HWND owner = make_main_window();
+  const auto open = [owner](ULONG id) {
+    Seen seen;
+    pmtest::when_modal([&seen](HWND d) {
+      seen.flags = win_record(d)->widget->windowFlags();
+      seen.title = pmtest::native_title(d);
+      seen.shown = pmtest::is_shown(d);
+      pmtest::type_text("ok");
+      pmtest::process_pending();
+      seen.typed = pmtest::control_text(d, TEST_ENTRY_FIELD);
+      WinDismissDlg(d, DID_OK);
+    });
+    WinDlgBox(HWND_DESKTOP, owner, logging_dialog_proc, NULLHANDLE, id, nullptr);
+    return seen;
+  };
+  const Seen inItsOwn = open(TEST_DIALOG_OPTIONS);
+  open(TEST_DIALOG_ENTRY);
+  wait_a_moment(anchorBlock);
+  for (ULONG id : {TEST_DIALOG_ENTRY, TEST_DIALOG_OPTIONS, TEST_DIALOG_ENTRY}) {
+    WindowWatch watch;
+    const Seen seen = open(id);
+    EXPECT_TRUE(watch.made.empty()) << id << ": no window was kept for it";
+    EXPECT_TRUE(seen.shown) << id;
+    if (id == TEST_DIALOG_ENTRY) {
+      EXPECT_TRUE(seen.flags.testFlag(Qt::FramelessWindowHint)) << "no title bar";
+      EXPECT_EQ(seen.typed, "ok") << "keys reach its entry field";
+    } else {
+      EXPECT_EQ(seen.flags, inItsOwn.flags);
+      EXPECT_EQ(seen.title, inItsOwn.title);
+    }
+    wait_a_moment(anchorBlock);
+  }
 }
 
 }  // namespace

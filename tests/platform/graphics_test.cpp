@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -528,6 +529,84 @@ TEST_F(Graphics, ResizingKeepsTheBottomLeftCutToTheSmallestSizeBetween) {
   EXPECT_EQ(screen.width, pixels.width);
   EXPECT_EQ(screen.rgb, pixels.rgb);
 }
+
+// What Qt has put on the screen for the client: its part of the frame's
+// backing store, which holds only what was repainted since.
+pmtest::Pixels on_screen_now(HWND client) {
+  QWidget* widget = win_record(client)->widget;
+  QWidget* top = widget->window();
+  QRect inTop(widget->mapTo(top, QPoint(0, 0)), widget->size());
+  QImage image = top->screen()->grabWindow(top->winId()).toImage().copy(inTop).convertToFormat(QImage::Format_RGB32);
+  pmtest::Pixels pixels;
+  pixels.width = image.width();
+  pixels.height = image.height();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
+  return pixels;
+}
+
+void word_at(HPS ps, LONG x, LONG y, const char* word, LONG pels) {
+  select_word_font(ps, pels);
+  const POINTL at{x, y};
+  GpiCharStringAt(ps, &at, LONG(std::strlen(word)), word);
+}
+
+// Drawing outside a paint, as a program blanks its client or draws into
+// it, shows on the screen as drawn: nothing that was covered stays.
+struct RedrawCase {
+  const char* name;
+  Painter draw;  // through WinGetPS, after a paint that shows a word
+};
+const RedrawCase REDRAW_CASES[] = {
+    {"BlankedInTheWindowColour", [](HPS ps, const RECTL& c) { WinFillRect(ps, &c, SYSCLR_WINDOW); }},
+    {"BlankedInAnotherColour", [](HPS ps, const RECTL& c) { WinFillRect(ps, &c, CLR_YELLOW); }},
+    {"BlankedAndAnotherWordDrawn",
+     [](HPS ps, const RECTL& c) {
+       WinFillRect(ps, &c, SYSCLR_WINDOW);
+       word_at(ps, 40, 200, "fjord", 30);
+     }},
+    {"APatchThenTheWholeInThePatchColour",
+     [](HPS ps, const RECTL& c) {
+       const RECTL patch{300, 10, 380, 60};
+       WinFillRect(ps, &patch, CLR_RED);
+       WinFillRect(ps, &c, CLR_RED);
+     }},
+    {"APatchOverTheWordThenBlanked",
+     [](HPS ps, const RECTL& c) {
+       const RECTL patch{0, 0, 200, 100};
+       WinFillRect(ps, &patch, SYSCLR_WINDOW);
+       WinFillRect(ps, &c, SYSCLR_WINDOW);
+     }},
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* out) { *out << c.name; }
+
+// How many pels of two pictures of one size differ.
+int differing_pels(const pmtest::Pixels& a, const pmtest::Pixels& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int count = 0;
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) count += a.rgb[i] != b.rgb[i];
+  return count;
+}
+
+class Redraw : public Graphics, public testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(Redraw, TheScreenShowsWhatTheCanvasHolds) {
+  paint([](HPS ps, const RECTL& c) {
+    WinFillRect(ps, &c, SYSCLR_WINDOW);
+    word_at(ps, 10, 12, "Quagmire", 60);  // large, with descenders near the bottom edge
+    word_at(ps, c.xRight - 120, c.yTop - 30, "jig", 30);
+  });
+  ASSERT_FALSE(ink_of(on_screen_now(client_)).empty());
+  HPS ps = WinGetPS(client_);
+  GetParam().draw(ps, client_rect());
+  WinReleasePS(ps);
+  pmtest::process_pending();
+  EXPECT_EQ(differing_pels(on_screen_now(client_), pmtest::window_pixels(client_)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, Redraw, testing::ValuesIn(REDRAW_CASES),
+                         [](const testing::TestParamInfo<RedrawCase>& info) { return std::string(info.param.name); });
 
 // However much is drawn without a fill of the whole client, all of it
 // shows, on the canvas and on the screen.

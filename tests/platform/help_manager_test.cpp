@@ -343,7 +343,7 @@ TEST_F(HelpManagerTest, TheHelpWindowStaysUsableWhileADialogIsUp) {
   send(HM_DISPLAY_HELP, TEST_PANEL_FRAME);
   bool enabledMeanwhile = false;
   pmtest::when_modal([&](HWND dialog) {
-    enabledMeanwhile = win_record(instance_)->widget->isEnabled() && !win_record(frame_)->widget->isEnabled();
+    enabledMeanwhile = WinIsWindowEnabled(instance_) && !WinIsWindowEnabled(frame_);
     WinSendMsg(instance_, HM_DISPLAY_HELP, MPFROMSHORT(TEST_PANEL_NEW), MPFROMSHORT(HM_RESOURCEID));
     WinDismissDlg(dialog, DID_OK);
   });
