@@ -6,6 +6,7 @@
 #include "platform/qt/style.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -101,6 +102,12 @@ bool screen_too_shallow() {
 }  // namespace
 
 bool display_start_application() {
+  // Every thread allocates from the one heap. Each thread would otherwise
+  // get an arena of its own, and fontconfig's start leaves a third of a
+  // megabyte in one that no other thread reuses; the program's threads
+  // (fontconfig's start, Qt's reader of the X connection) allocate little
+  // once started, so sharing costs nothing in speed.
+  mallopt(M_ARENA_MAX, 1);
   // fontconfig reads its configuration and caches (several ms) while Qt
   // connects to the display, instead of when the first text is measured;
   // it is done when this returns.
