@@ -5,7 +5,8 @@
 // on a window too narrow for its menu. Every menu bar asks for the arrow
 // when it is made, so the arrow is drawn only when it is first shown:
 // drawing it (a pixmap, an antialiased pen, the maths of its joins) cost
-// every start more than 100 KB of memory.
+// every start more than 100 KB of memory. The proxy also gives inactive
+// windows the colours of active ones.
 #include "platform/qt/style.h"
 
 #include <QApplication>
