@@ -8,7 +8,6 @@
 // mode is switched off (it stops on commands and knows no F10).
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/qt/frame_window.h"
 #include "platform/qt/window_internal.h"
 
 namespace {
@@ -222,16 +222,16 @@ class ActionBar : public QMenuBar {
 };
 
 ActionBar* action_bar_of(const QWidget* widget) {
-  auto* frame = widget != nullptr ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
-  return frame != nullptr ? dynamic_cast<ActionBar*>(frame->menuWidget()) : nullptr;
+  auto* frame = widget != nullptr ? dynamic_cast<const FrameWindow*>(widget->window()) : nullptr;
+  return frame != nullptr ? dynamic_cast<ActionBar*>(frame->actionBar()) : nullptr;
 }
 
 }  // namespace
 
-QMenuBar* actionbar_create(QMainWindow* frame) {
+QMenuBar* actionbar_create(FrameWindow* frame) {
   auto* bar = new ActionBar;
   bar->setNativeMenuBar(false);  // our window draws its own action bar
-  frame->setMenuBar(bar);
+  frame->setActionBar(bar);
   return bar;
 }
 

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include <algorithm>
 
 #include "platform/qt/codepage.h"
+#include "platform/qt/frame_window.h"
 #include "platform/qt/resource_lookup.h"
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
@@ -221,7 +221,7 @@ QString menu_item_text(const MenuItemTemplate& row, std::vector<QKeySequence>& m
 }
 
 // The action bar of a frame from its menu template.
-void menu_create(HWND frame, QMainWindow* frameWidget, const MenuTemplate& menu) {
+void menu_create(HWND frame, FrameWindow* frameWidget, const MenuTemplate& menu) {
   QMenuBar* barWidget = actionbar_create(frameWidget);
   HWND bar = menu_add_window(frame, frame, WindowKind::Menu, FID_MENU, barWidget, false);
   HWND pulldown = 0;
@@ -334,7 +334,7 @@ class ClientWidget : public QWidget {
 
 // A standard frame: the window manager's close request becomes WM_CLOSE
 // posted to the client (a disabled frame never gets one).
-class FrameWidget : public QMainWindow {
+class FrameWidget : public FrameWindow {
  public:
   HWND handle = 0;
 
@@ -397,7 +397,7 @@ HWND frame_add_client(HWND frame, FrameWidget* frameWidget, PCSZ className, ULON
   HWND client = win_add(std::move(record));
   auto* widget = new ClientWidget(client);
   added->widget = widget;
-  frameWidget->setCentralWidget(widget);
+  frameWidget->setClient(widget);
   frameWidget->setFocusProxy(widget);
   if (frameWidget->layout()) frameWidget->layout()->activate();  // the client has its size in WM_CREATE
   return client;

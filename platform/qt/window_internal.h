@@ -19,8 +19,8 @@
 #include "platform/qt/client_canvas.h"
 
 class QAction;
+class FrameWindow;
 class QKeyEvent;
-class QMainWindow;
 class QMenu;
 class QMenuBar;
 
@@ -202,7 +202,7 @@ QString frame_mnemonic_text(const char* cp437Text);
 
 // ---- The action bar by keyboard (action_bar.cpp) -----------------------------
 // Makes the frame's action bar, which F10, Alt alone and the arrow keys work.
-QMenuBar* actionbar_create(QMainWindow* frame);
+QMenuBar* actionbar_create(FrameWindow* frame);
 // The item of the bar that the keyboard or a pull-down is on, null when none.
 QAction* actionbar_highlighted(const QMenuBar* bar);
 // Lets the bar's keyboard follow one of its pull-downs.
