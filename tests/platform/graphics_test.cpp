@@ -487,10 +487,9 @@ TEST_F(Graphics, TheBackingFollowsTheClientsSize) {
   EXPECT_EQ(pixels.at(pixels.width - 1, pixels.height - 1), 0xFF0000u);
 }
 
-// What the client's widget paints on the screen, as the test seam reads a
-// canvas.
-pmtest::Pixels shown_on_screen(HWND client) {
-  QImage image = win_record(client)->widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+// An image's pixels as the test seam gives a canvas's.
+pmtest::Pixels pixels_of(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_RGB32);
   pmtest::Pixels pixels;
   pixels.width = image.width();
   pixels.height = image.height();
@@ -498,6 +497,10 @@ pmtest::Pixels shown_on_screen(HWND client) {
     for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
   return pixels;
 }
+
+// What the client's widget paints on the screen, as the test seam reads a
+// canvas.
+pmtest::Pixels shown_on_screen(HWND client) { return pixels_of(win_record(client)->widget->grab().toImage()); }
 
 // A resized client keeps what it showed at its bottom left, cut to the
 // smaller size it had between, and shows the window colour where nothing
@@ -536,13 +539,7 @@ pmtest::Pixels on_screen_now(HWND client) {
   QWidget* widget = win_record(client)->widget;
   QWidget* top = widget->window();
   QRect inTop(widget->mapTo(top, QPoint(0, 0)), widget->size());
-  QImage image = top->screen()->grabWindow(top->winId()).toImage().copy(inTop).convertToFormat(QImage::Format_RGB32);
-  pmtest::Pixels pixels;
-  pixels.width = image.width();
-  pixels.height = image.height();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) pixels.rgb.push_back(image.pixel(x, y) & 0xFFFFFF);
-  return pixels;
+  return pixels_of(top->screen()->grabWindow(top->winId()).toImage().copy(inTop));
 }
 
 void word_at(HPS ps, LONG x, LONG y, const char* word, LONG pels) {
