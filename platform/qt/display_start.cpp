@@ -3,9 +3,9 @@
 // that refuse a display we cannot draw on.
 #include "platform/qt/display_start.h"
 
+#include "platform/qt/font_set.h"
 #include "platform/qt/style.h"
 
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <QApplication>
@@ -111,7 +111,7 @@ bool display_start_application() {
   // fontconfig reads its configuration and caches (several ms) while Qt
   // connects to the display, instead of when the first text is measured;
   // it is done when this returns.
-  std::jthread fontconfigStart(FcInit);
+  std::jthread fontconfigStart(font_set_start);
   const Platform platform = wanted_platform();
   if (platform == Platform::None) {
     std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",

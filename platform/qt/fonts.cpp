@@ -4,6 +4,7 @@
 #include "platform/qt/fonts.h"
 
 #include "platform/qt/codepage.h"
+#include "platform/qt/font_set.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,17 +14,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr char TMS_RMN[] = "Tms Rmn";
 
-// Times-metric serifs that the setup installs, best first.
-const QStringList TMS_RMN_STAND_INS = {
-    "Nimbus Roman",        // fonts-urw-base35
-    "Nimbus Roman No9 L",  // the older name of the same font
-    "Liberation Serif",    // fonts-liberation
-};
+// The stand-ins for "Tms Rmn", as Qt takes them.
+const QStringList& tms_rmn_stand_ins() {
+  static const QStringList families(std::begin(TMS_RMN_STAND_INS), std::end(TMS_RMN_STAND_INS));
+  return families;
+}
 
 constexpr double FALLBACK_DPI = 96.0;  // no screen yet, or one that reports nonsense
 constexpr double METRES_PER_INCH = 0.0254;
@@ -59,7 +60,7 @@ bool installed_family(const QString& family) {
 QString real_face(const QString& face) {
   if (face.compare(QLatin1String(TMS_RMN), Qt::CaseInsensitive) != 0) return face;
   static const QString standIn = [] {
-    for (const QString& family : TMS_RMN_STAND_INS)
+    for (const QString& family : tms_rmn_stand_ins())
       if (installed_family(family)) return family;
     return QString::fromLatin1(TMS_RMN);  // left to the substitution and Qt's fallbacks
   }();
@@ -71,7 +72,7 @@ QString real_face(const QString& face) {
 void fonts_install_substitutions() {
   static bool installed = false;
   if (installed) return;
-  QFont::insertSubstitutions(TMS_RMN, TMS_RMN_STAND_INS);
+  QFont::insertSubstitutions(TMS_RMN, tms_rmn_stand_ins());
   installed = true;
 }
 
