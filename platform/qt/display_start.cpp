@@ -9,12 +9,15 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QScreen>
 #include <QString>
+#include <QThread>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -36,7 +39,9 @@ const char* env(const char* name) {
 
 // Qt's own notes while its platform starts: kept back until we know
 // whether the start succeeded, so that a failure gives our one clear line
-// instead of Qt's misleading ones about plugins.
+// instead of Qt's misleading ones about plugins. The session bus's thread
+// may note something too.
+std::mutex heldMessagesLock;
 std::vector<QString> heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
@@ -55,14 +60,17 @@ void quiet_message(QtMsgType type, const QMessageLogContext& context, const QStr
 
 void hold_message(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (is_noise(text)) return;
-  if (type == QtFatalMsg)  // Qt ends the process after this: say it now
+  if (type == QtFatalMsg) {  // Qt ends the process after this: say it now
     std::fprintf(stderr, "%s\n", qPrintable(text));
-  else
-    heldMessages.push_back(text);
+    return;
+  }
+  std::lock_guard lock(heldMessagesLock);
+  heldMessages.push_back(text);
 }
 
 void release_messages(bool show) {
   qInstallMessageHandler(quiet_message);
+  std::lock_guard lock(heldMessagesLock);
   if (show)
     for (const QString& text : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(text));
   heldMessages.clear();
@@ -99,6 +107,25 @@ bool screen_too_shallow() {
   return screen != nullptr && screen->depth() < MIN_SCREEN_DEPTH;
 }
 
+// Qt's accessibility asks for the session bus when the first widget shows,
+// and waits for it; where no bus runs, libdbus first tries to start one in
+// a process of its own. Asked on a thread of its own while Qt connects to
+// the display, the bus is there, or known to be missing, by then. The
+// thread belongs to the main thread's end: exit() joins it before Qt's
+// statics go.
+thread_local std::jthread sessionBusStart;
+
+void session_bus_start() {
+  QThread::currentThread();  // Qt's main thread is the first to ask: this one
+  sessionBusStart = std::jthread([] { QDBusConnection::sessionBus(); });
+}
+
+// A start that fails ends Qt again; the bus thread is done first.
+void end_application() {
+  if (sessionBusStart.joinable()) sessionBusStart.join();
+  delete qApp;
+}
+
 }  // namespace
 
 bool display_start_application() {
@@ -120,12 +147,13 @@ bool display_start_application() {
   }
   const bool xcb = platform == Platform::Xcb;
   qtHandler = qInstallMessageHandler(hold_message);
+  if (xcb) session_bus_start();
   make_application(xcb);
   if (xcb && QGuiApplication::platformName() == FALLBACK_PLATFORM) {
     release_messages(false);
     std::fprintf(stderr, "%s: cannot reach the display \"%s\"\n", program_invocation_short_name,
                  env("DISPLAY"));
-    delete qApp;
+    end_application();
     return false;
   }
   if (xcb && screen_too_shallow()) {
@@ -133,7 +161,7 @@ bool display_start_application() {
     std::fprintf(stderr, "%s: the screen has %d-bit colour; at least %d-bit colour is needed\n",
                  program_invocation_short_name, QGuiApplication::primaryScreen()->depth(),
                  MIN_SCREEN_DEPTH);
-    delete qApp;
+    end_application();
     return false;
   }
   release_messages(true);
