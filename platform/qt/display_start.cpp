@@ -115,7 +115,18 @@ bool screen_too_shallow() {
 // statics go.
 thread_local std::jthread sessionBusStart;
 
+// libdbus starts a bus by forking and allocating in the child before it
+// executes the launcher. glibc's allocator allows that while other threads
+// allocate; AddressSanitizer's can be left locked in the child, which then
+// hangs, so a sanitized build leaves the bus to Qt's own time.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool FORK_SAFE_ALLOCATOR = false;
+#else
+constexpr bool FORK_SAFE_ALLOCATOR = true;
+#endif
+
 void session_bus_start() {
+  if (!FORK_SAFE_ALLOCATOR) return;
   QThread::currentThread();  // Qt's main thread is the first to ask: this one
   sessionBusStart = std::jthread([] { QDBusConnection::sessionBus(); });
 }
