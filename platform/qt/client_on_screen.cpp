@@ -48,8 +48,8 @@ bool x_visual_takes_rgb32(xcb_connection_t* connection, xcb_visualid_t id, std::
       visual->green_mask != 0x00FF00 || visual->blue_mask != 0x0000FF)
     return false;
   const xcb_setup_t* setup = xcb_get_setup(connection);
-  const auto hostOrder = std::endian::native == std::endian::little ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
-  if (setup->image_byte_order != hostOrder) return false;
+  const bool littleEndian = std::endian::native == std::endian::little;
+  if (setup->image_byte_order != (littleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST)) return false;
   for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats))
     if (formats.data->depth == depth) return formats.data->bits_per_pixel == 8 * PEL_BYTES;
   return false;

@@ -91,6 +91,16 @@ struct Pixels {
   ULONG at(int x, int yFromTop) const { return rgb[yFromTop * width + x]; }
 };
 Pixels window_pixels(HWND window);      // what a client's canvas holds, or a grab of any window
+// What the X server's screen shows where the window lies, windows over it
+// included; no pels when Qt runs on no X server of 24 bits a pel or the
+// window reaches beyond the screen.
+Pixels screen_pixels(HWND window);
+// Maps a black window of another X client over the window, then takes it
+// away: the X server exposes what it covered, to be painted again.
+void cover_and_uncover(HWND window);
+// Whether a window paints straight into an X window of its own, past Qt's
+// backing store.
+bool paints_on_screen(HWND window);
 std::string native_title(HWND frame);  // the title the window manager shows, UTF-8
 bool is_shown(HWND window);
 // What the window manager is allowed to do with a frame.
