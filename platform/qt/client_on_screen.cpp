@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <vector>
+#include <memory>
 
 #include "platform/qt/window_internal.h"
 #include "platform/testing/testing.h"
@@ -67,7 +67,7 @@ bool ClientOnScreen::possible() {
 
 ClientOnScreen::ClientOnScreen(QWidget& widget) : widget_(widget) {
   // Only the client becomes native: its siblings (the action bar) stay in
-  // the frame's backing store, as they are now.
+  // the frame's backing store.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   widget_.setAttribute(Qt::WA_NativeWindow);
   widget_.setAttribute(Qt::WA_PaintOnScreen);
@@ -81,8 +81,8 @@ ClientOnScreen::~ClientOnScreen() {
   if (gc_ != 0 && connection != nullptr) xcb_free_gc(connection, gc_);
 }
 
-// Asks the server once for each X window Qt gives the widget (it makes a
-// new one when a frame's window flags change): Qt chooses its visual.
+// Asks the server once for each X window Qt gives the widget (it may make
+// a new one when the frame's window flags change): Qt chooses its visual.
 bool ClientOnScreen::window_takes_rgb32() {
   const auto window = xcb_window_t(widget_.winId());
   if (window == window_) return true;
@@ -113,17 +113,17 @@ bool ClientOnScreen::paint(const QRegion& region, const Draw& draw) {
 void ClientOnScreen::send_strips(const QRect& rect, const Draw& draw) {
   const int rowBytes = rect.width() * PEL_BYTES;
   const int rows = std::clamp(STRIP_BYTES / rowBytes, 1, rect.height());
-  std::vector<uchar> buffer(std::size_t(rowBytes) * rows);
+  const auto buffer = std::make_unique_for_overwrite<uchar[]>(std::size_t(rowBytes) * rows);
   xcb_connection_t* connection = x_connection();
   for (int top = rect.top(); top <= rect.bottom(); top += rows) {
     const QRect strip(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top));
-    QImage image(buffer.data(), strip.width(), strip.height(), rowBytes, QImage::Format_RGB32);
+    QImage image(buffer.get(), strip.width(), strip.height(), rowBytes, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.translate(-strip.topLeft());
     draw(painter, strip);
     painter.end();
     xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(strip.width()),
                   std::uint16_t(strip.height()), std::int16_t(strip.left()), std::int16_t(strip.top()), 0, depth_,
-                  std::uint32_t(rowBytes * strip.height()), buffer.data());
+                  std::uint32_t(rowBytes * strip.height()), buffer.get());
   }
 }

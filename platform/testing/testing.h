@@ -209,7 +209,9 @@ HelpLibraryView read_help_library(const std::string& path);
 // name or path, matched on its last component; the block size for
 // DosAllocMem), "WinCreateHelpInstance", "WinAssociateHelpInstance", and
 // the help instance's requests by message name ("HM_DISPLAY_HELP",
-// "HM_EXT_HELP", "HM_HELP_INDEX" ...) ...
+// "HM_EXT_HELP", "HM_HELP_INDEX" ...), and "xcb_get_window_attributes"
+// (the X server's answer about a client's X window, asked at its first
+// paint) ...
 // A null argument fails every call of that name. times < 0: every time;
 // the first `after` matching calls succeed before the failures begin.
 void fail_call(const char* call, const char* argument = nullptr, int times = -1, int after = 0);
