@@ -33,12 +33,19 @@ Pixels window_pixels(HWND window) {
   return pixels;
 }
 
+namespace {
+
+// Where a widget lies on the screen, in pels from the screen's top left.
+QRect place_on_screen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+}  // namespace
+
 Pixels screen_pixels(HWND window) {
   Pixels pixels;
   WindowRecord* record = win_record(window);
   xcb_connection_t* connection = x_connection();
   if (record == nullptr || !record->widget || connection == nullptr) return pixels;
-  const QRect place(record->widget->mapToGlobal(QPoint(0, 0)), record->widget->size());
+  const QRect place = place_on_screen(*record->widget);
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   xcb_get_image_reply_t* image = xcb_get_image_reply(
       connection,
@@ -60,7 +67,7 @@ Pixels screen_pixels(HWND window) {
 void cover_and_uncover(HWND window) {
   WindowRecord* record = win_record(window);
   if (record == nullptr || !record->widget || x_connection() == nullptr) return;
-  const QRect place(record->widget->mapToGlobal(QPoint(0, 0)), record->widget->size());
+  const QRect place = place_on_screen(*record->widget);
   xcb_connection_t* other = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(other) == 0) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
