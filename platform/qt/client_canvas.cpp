@@ -68,10 +68,13 @@ void ClientCanvas::text(const QPointF& baseline, const QString& text, const QFon
 
 QRegion ClientCanvas::takeChanged() { return std::exchange(changed_, QRegion()); }
 
-// What a step may show now, in the canvas' coordinates.
-QRect ClientCanvas::shown_bounds(const Step& step) const {
-  return (step.bounds & step.clip).translated(0, size_.height() - step.height);
+// What a step may paint on a device of this height.
+QRect ClientCanvas::device_bounds(const Step& step, int deviceHeight) {
+  return (step.bounds & step.clip).translated(0, deviceHeight - step.height);
 }
+
+// What a step may show now, in the canvas' coordinates.
+QRect ClientCanvas::shown_bounds(const Step& step) const { return device_bounds(step, size_.height()); }
 
 // Where the canvas may show something other than this colour: every pel is
 // painted by some step, so a pel that only opaque fills of the colour
@@ -111,9 +114,10 @@ void ClientCanvas::draw_step(QPainter& painter, const Step& step, int deviceHeig
   painter.restore();
 }
 
-void ClientCanvas::draw(QPainter& painter, int deviceHeight) const {
+void ClientCanvas::draw(QPainter& painter, int deviceHeight, const QRect& area) const {
   painter.setRenderHint(QPainter::TextAntialiasing);
-  for (const Step& step : steps_) draw_step(painter, step, deviceHeight);
+  for (const Step& step : steps_)
+    if (device_bounds(step, deviceHeight).intersects(area)) draw_step(painter, step, deviceHeight);
 }
 
 QImage ClientCanvas::toImage() const {
@@ -121,6 +125,6 @@ QImage ClientCanvas::toImage() const {
   if (image.isNull()) return image;
   image.fill(0);
   QPainter painter(&image);
-  draw(painter, size_.height());
+  draw(painter, size_.height(), whole(size_));
   return image;
 }

@@ -37,8 +37,9 @@ class ClientCanvas {
   QRegion takeChanged();
 
   // Draws the canvas with its bottom left at the bottom left of a device
-  // of this height.
-  void draw(QPainter& painter, int deviceHeight) const;
+  // of this height; steps that paint nothing within the area (in the
+  // device's coordinates) are left out.
+  void draw(QPainter& painter, int deviceHeight, const QRect& area) const;
   // The canvas as an image of its size.
   QImage toImage() const;
 
@@ -59,6 +60,7 @@ class ClientCanvas {
 
   void add(Step step);
   QRect shown_bounds(const Step& step) const;
+  static QRect device_bounds(const Step& step, int deviceHeight);
   QRegion not_of_color(const QColor& color) const;
   void draw_step(QPainter& painter, const Step& step, int deviceHeight) const;
 

@@ -1,9 +1,10 @@
 // Window services on Qt: standard frame windows (WinCreateStdWindow) with
 // their title bar, system menu, menu, icon and client; the client's widget
-// that shows its canvas and turns Qt input into messages; menus
-// (MM_* messages, WM_INITMENU before a pull-down opens, WM_COMMAND posted
-// for a choice); and the window functions that a frame's border, buttons
-// and system menu allow the window manager.
+// that shows its canvas (on xcb straight into an X window of its own) and
+// turns Qt input into messages; menus (MM_* messages, WM_INITMENU before a
+// pull-down opens, WM_COMMAND posted for a choice); and the window
+// functions that a frame's border, buttons and system menu allow the
+// window manager.
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,11 +13,14 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <memory>
 
+#include "platform/qt/client_on_screen.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/resource_lookup.h"
@@ -293,20 +297,29 @@ void frame_read_text(WindowRecord& frame) {
 // ---- Widgets ---------------------------------------------------------------
 
 // A client: shows its canvas, bottom left where our coordinates
-// start; resizing and exposure invalidate it; keys become WM_CHAR.
+// start; resizing and exposure invalidate it; keys become WM_CHAR. On xcb
+// it paints straight into an X window of its own.
 class ClientWidget : public QWidget {
  public:
   explicit ClientWidget(HWND handle) : handle_(handle) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (ClientOnScreen::possible()) onScreen_ = std::make_unique<ClientOnScreen>(*this);
   }
+  QPaintEngine* paintEngine() const override { return onScreen_ ? nullptr : QWidget::paintEngine(); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    // A grab or render paints into another device, the Qt way.
+    if (onScreen_ && redirected(nullptr) == nullptr && sharedPainter() == nullptr) {
+      if (onScreen_->paint(event->region(), [this](QPainter& painter, const QRect& area) { draw(painter, area); }))
+        return;
+      onScreen_.reset();  // Qt's backing store shows it from now on
+      update();
+      return;
+    }
     QPainter painter(this);
-    WindowRecord* record = win_record(handle_);
-    if (record == nullptr || record->canvas.size() != size()) painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (record != nullptr && !record->canvas.isNull()) record->canvas.draw(painter, height());
+    draw(painter, event->rect());
   }
   void resizeEvent(QResizeEvent* event) override {
     invalidate();
@@ -326,10 +339,18 @@ class ClientWidget : public QWidget {
   void focusOutEvent(QFocusEvent*) override {}
 
  private:
+  // The client's pels within the area: its canvas, on the window's colour
+  // until the canvas has the client's size.
+  void draw(QPainter& painter, const QRect& area) const {
+    WindowRecord* record = win_record(handle_);
+    if (record == nullptr || record->canvas.size() != size()) painter.fillRect(area, palette().color(QPalette::Base));
+    if (record != nullptr && !record->canvas.isNull()) record->canvas.draw(painter, height(), area);
+  }
   void invalidate() {
     if (WindowRecord* record = win_record(handle_)) record->invalid = true;
   }
   HWND handle_;
+  std::unique_ptr<ClientOnScreen> onScreen_;  // null: Qt's backing store shows the client
 };
 
 // A standard frame: the window manager's close request becomes WM_CLOSE

@@ -23,6 +23,7 @@ class FrameWindow;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
+struct xcb_connection_t;
 
 enum class WindowKind {
   Desktop,
@@ -213,6 +214,8 @@ void actionbar_watch(QMenuBar* bar, QMenu* pulldown);
 bool actionbar_take_key(const QWidget* target, const QKeyEvent& key, bool altAlone);
 
 // ---- The window manager's side of frames (window_manager.cpp) ------------------
+// Qt's connection to the X server; null unless Qt runs on xcb.
+xcb_connection_t* x_connection();
 // The decoration the window manager draws around a top-level window: what
 // it says once the window is shown, before that what it says it will draw,
 // else what it drew around the last window of the kind (titled or not).

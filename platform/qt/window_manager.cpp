@@ -33,12 +33,6 @@ constexpr milliseconds FRAME_EXTENTS_WAIT{100};  // for the window manager's est
 constexpr milliseconds UNMAP_WAIT{200};          // for the window manager to take its frame away
 constexpr milliseconds POLL_STEP{1};
 
-xcb_connection_t* x_connection() {
-  if (qApp == nullptr) return nullptr;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // The atoms this file uses, interned together the first time one is
 // needed: one round trip to the X server instead of one each.
 enum Atom { NET_FRAME_EXTENTS, NET_SUPPORTED, NET_REQUEST_FRAME_EXTENTS, ATOM_COUNT };
@@ -168,6 +162,12 @@ class ModalActivation : public QObject {
 };
 
 }  // namespace
+
+xcb_connection_t* x_connection() {
+  if (qApp == nullptr) return nullptr;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 QMargins wm_frame_extents(QWidget* top) {
   if (top == nullptr || !top->isWindow()) return {};

@@ -91,6 +91,16 @@ struct Pixels {
   ULONG at(int x, int yFromTop) const { return rgb[yFromTop * width + x]; }
 };
 Pixels window_pixels(HWND window);      // what a client's canvas holds, or a grab of any window
+// What the X server's screen shows where the window lies, windows over it
+// included; no pels when Qt runs on no X server of 24 bits a pel or the
+// window reaches beyond the screen.
+Pixels screen_pixels(HWND window);
+// Maps a black window of another X client over the window, then takes it
+// away: the X server exposes what it covered, to be painted again.
+void cover_and_uncover(HWND window);
+// Whether a window paints straight into an X window of its own, past Qt's
+// backing store.
+bool paints_on_screen(HWND window);
 std::string native_title(HWND frame);  // the title the window manager shows, UTF-8
 bool is_shown(HWND window);
 // What the window manager is allowed to do with a frame.
@@ -199,7 +209,9 @@ HelpLibraryView read_help_library(const std::string& path);
 // name or path, matched on its last component; the block size for
 // DosAllocMem), "WinCreateHelpInstance", "WinAssociateHelpInstance", and
 // the help instance's requests by message name ("HM_DISPLAY_HELP",
-// "HM_EXT_HELP", "HM_HELP_INDEX" ...) ...
+// "HM_EXT_HELP", "HM_HELP_INDEX" ...), and "xcb_get_window_attributes"
+// (the X server's answer about a client's X window, asked at its first
+// paint) ...
 // A null argument fails every call of that name. times < 0: every time;
 // the first `after` matching calls succeed before the failures begin.
 void fail_call(const char* call, const char* argument = nullptr, int times = -1, int after = 0);
