@@ -127,7 +127,7 @@ constexpr bool FORK_SAFE_ALLOCATOR = true;
 
 void session_bus_start() {
   if (!FORK_SAFE_ALLOCATOR) return;
-  QThread::currentThread();  // Qt's main thread is the first to ask: this one
+  QThread::currentThread();  // Qt takes the first thread that asks as its main one
   sessionBusStart = std::jthread([] { QDBusConnection::sessionBus(); });
 }
 

@@ -57,12 +57,16 @@ class FontSet : public testing::Test {
   FcConfig* before_ = nullptr;
 };
 
+// Only the Type 1 fonts go: every OpenType and TrueType font stays.
 TEST_F(FontSet, LeavesOutType1CopiesOfTheInstalledFonts) {
   ASSERT_GT(count_fonts(FC_FONTFORMAT, "Type 1"), 0) << "fonts-urw-base35 brings Type 1 copies";
+  const int openType = count_fonts(FC_FONTFORMAT, "CFF");
+  const int trueType = count_fonts(FC_FONTFORMAT, "TrueType");
   font_set_start();
   EXPECT_EQ(count_fonts(FC_FONTFORMAT, "Type 1"), 0);
+  EXPECT_EQ(count_fonts(FC_FONTFORMAT, "CFF"), openType);
+  EXPECT_EQ(count_fonts(FC_FONTFORMAT, "TrueType"), trueType);
   EXPECT_GT(count_fonts(FC_FAMILY, "Nimbus Roman"), 0);  // from its OpenType files
-  EXPECT_GT(count_fonts(FC_FAMILY, "DejaVu Sans"), 0);
 }
 
 // A desktop whose only Nimbus Roman is a Type 1 file: a folder with that
