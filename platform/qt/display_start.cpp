@@ -4,9 +4,11 @@
 #include "platform/qt/display_start.h"
 
 #include "platform/qt/font_set.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/style.h"
+#include "platform/qt/thread_cpu.h"
 
-#include <malloc.h>
+#include <sched.h>
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -137,19 +139,23 @@ void end_application() {
   delete qApp;
 }
 
+// fontconfig reads its configuration and caches (several ms) on a thread
+// of its own while Qt connects to the display, instead of when the first
+// text is measured. The thread allocates from a malloc arena of its own
+// (glibc's default), and it is kept off the main thread's CPU: the kernel
+// tends to run a thread beside the one that woke it, and there the two
+// take turns while other CPUs idle.
+std::jthread start_font_set() {
+  return std::jthread([mainCpu = sched_getcpu()] {
+    keep_off_cpu(mainCpu);
+    font_set_start();
+  });
+}
+
 }  // namespace
 
 bool display_start_application() {
-  // Every thread allocates from the one heap. Each thread would otherwise
-  // get an arena of its own, and fontconfig's start leaves a third of a
-  // megabyte in one that no other thread reuses; the program's threads
-  // (fontconfig's start, Qt's reader of the X connection) allocate little
-  // once started, so sharing costs nothing in speed.
-  mallopt(M_ARENA_MAX, 1);
-  // fontconfig reads its configuration and caches (several ms) while Qt
-  // connects to the display, instead of when the first text is measured;
-  // it is done when this returns.
-  std::jthread fontconfigStart(font_set_start);
+  std::jthread fontSetStart = start_font_set();
   const Platform platform = wanted_platform();
   if (platform == Platform::None) {
     std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
@@ -177,5 +183,7 @@ bool display_start_application() {
   }
   release_messages(true);
   style_install();
+  fontSetStart.join();
+  fonts_name_default_family();
   return true;
 }

@@ -6,11 +6,18 @@
 // parses whole; the OpenType copy of the same design opens at once. A set
 // without them is kept only when it still has a stand-in for "Tms Rmn", so
 // that a desktop with Nimbus Roman as Type 1 alone keeps it.
+//
+// Where the desktop names no font, Qt's theme names "Sans Serif", a family
+// Qt holds no file for: its first text in that font sorts every installed
+// font for a stand-in. The family fontconfig matches for it, found here
+// beside the set, names the same font at once.
 #include "platform/qt/font_set.h"
 
 #include <fontconfig/fontconfig.h>
 
 namespace {
+
+std::string sansSerifFamily;
 
 constexpr char WITHOUT_TYPE_1[] = R"(<?xml version="1.0"?>
 <fontconfig>
@@ -47,6 +54,24 @@ FcConfig* config_without_type_1() {
   return nullptr;
 }
 
+// The family of the font fontconfig gives for a name, as Qt asks for a
+// stand-in: the configuration's substitutions and defaults, then the best
+// match. Empty when nothing matches.
+std::string matched_family(FcConfig* config, const char* family) {
+  std::string matched;
+  FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcChar8* name = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+    matched = reinterpret_cast<const char*>(name);
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return matched;
+}
+
 }  // namespace
 
 void font_set_start() {
@@ -54,5 +79,8 @@ void font_set_start() {
   if (config == nullptr) config = FcInitLoadConfigAndFonts();  // every font, as configured
   if (config == nullptr) return;
   FcConfigSetCurrent(config);  // takes a reference of its own
+  sansSerifFamily = matched_family(config, QT_SANS_SERIF);
   FcConfigDestroy(config);
 }
+
+const std::string& font_set_sans_serif_family() { return sansSerifFamily; }

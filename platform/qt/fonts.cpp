@@ -97,6 +97,16 @@ QFont font_from_name_size(const char* nameSize) {
   return font_at_points(face, static_cast<double>(points));
 }
 
+void fonts_name_default_family() {
+  QFont font = QApplication::font();
+  const QString family = QString::fromStdString(font_set_sans_serif_family());
+  if (font.family().compare(QLatin1String(QT_SANS_SERIF), Qt::CaseInsensitive) != 0 || family.isEmpty() ||
+      !installed_family(family))
+    return;
+  font.setFamily(family);
+  QApplication::setFont(font);
+}
+
 QFont dialog_font() { return QApplication::font(); }
 
 double screen_dpi_x() { return screen_dpi(false); }

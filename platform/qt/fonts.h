@@ -21,6 +21,10 @@ QFont font_at_pels(const QString& face, int pels);
 // The desktop's default font: dialogs, controls and a presentation space's
 // default font.
 QFont dialog_font();
+// Where the desktop's default font is Qt's "Sans Serif", names it by the
+// family fontconfig gives for it: the same font, without Qt's search for
+// a stand-in at its first text. Called once the font set is made.
+void fonts_name_default_family();
 
 // The screen's physical resolution.
 double screen_dpi_x();

@@ -75,6 +75,17 @@ TEST_F(Fonts, TheDialogFontIsTheDesktops) {
   EXPECT_EQ(dialog_font(), QApplication::font());
 }
 
+// The tests' screen names no desktop font, so Qt's theme gives "Sans
+// Serif": the dialog font names the font Qt stands in for it.
+TEST_F(Fonts, TheDialogFontNamesTheFontQtFindsForSansSerif) {
+  QFont sansSerif = dialog_font();
+  sansSerif.setFamily("Sans Serif");
+  EXPECT_NE(dialog_font().family(), "Sans Serif");
+  EXPECT_EQ(dialog_font().family(), QFontInfo(sansSerif).family());
+  EXPECT_EQ(QFontInfo(dialog_font()).family(), dialog_font().family());
+  EXPECT_EQ(dialog_font().pointSizeF(), sansSerif.pointSizeF());
+}
+
 TEST_F(Fonts, ResolutionIsThePhysicalOneInPelsPerMetre) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   EXPECT_EQ(screen_pels_per_metre_x(), std::lround(screen->physicalDotsPerInchX() / 0.0254));
