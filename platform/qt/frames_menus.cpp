@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/client_on_screen.h"
 #include "platform/qt/codepage.h"
@@ -484,7 +485,9 @@ QIcon frame_icon(const IconResource* icon) {
   if (icon == nullptr) return result;
   for (USHORT i = 0; i < icon->imageCount; ++i) {
     const IconImage& source = icon->images[i];
-    QImage image(source.width, source.height, QImage::Format_ARGB32);
+    // Every pel is opaque or clear, so the premultiplied form Qt paints
+    // from is the same pels, and the pixmap takes the image as it is.
+    QImage image(source.width, source.height, QImage::Format_ARGB32_Premultiplied);
     // Row by row into the image's own memory: setPixel would check and
     // convert every pixel, which made the icons a good part of start-up.
     for (int y = 0; y < source.height; ++y) {
@@ -497,7 +500,7 @@ QIcon frame_icon(const IconResource* icon) {
         row[x] = transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | (rgb & 0xFFFFFFu));
       }
     }
-    result.addPixmap(QPixmap::fromImage(image));
+    result.addPixmap(QPixmap::fromImage(std::move(image)));
   }
   return result;
 }
