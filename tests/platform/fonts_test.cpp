@@ -80,9 +80,10 @@ TEST_F(Fonts, TheDialogFontIsTheDesktops) {
 TEST_F(Fonts, TheDialogFontNamesTheFontQtFindsForSansSerif) {
   QFont sansSerif = dialog_font();
   sansSerif.setFamily("Sans Serif");
+  const QString face = QFontInfo(dialog_font()).family();  // "Nimbus Sans [UKWN]" where two foundries make it
   EXPECT_NE(dialog_font().family(), "Sans Serif");
-  EXPECT_EQ(dialog_font().family(), QFontInfo(sansSerif).family());
-  EXPECT_EQ(QFontInfo(dialog_font()).family(), dialog_font().family());
+  EXPECT_EQ(face, QFontInfo(sansSerif).family());
+  EXPECT_TRUE(face.startsWith(dialog_font().family())) << face.toStdString();
   EXPECT_EQ(dialog_font().pointSizeF(), sansSerif.pointSizeF());
 }
 
