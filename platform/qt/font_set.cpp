@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string sansSerifFamily;
-
 constexpr char WITHOUT_TYPE_1[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <selectfont><rejectfont><pattern>
@@ -53,6 +51,9 @@ FcConfig* config_without_type_1() {
   FcConfigDestroy(config);
   return nullptr;
 }
+
+// Written by the start, on its thread; read once that thread is joined.
+std::string sansSerifFamily;
 
 // The family of the font fontconfig gives for a name, as Qt asks for a
 // stand-in: the configuration's substitutions and defaults, then the best
