@@ -5,6 +5,7 @@
 
 #include "platform/qt/font_set.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/session_bus.h"
 #include "platform/qt/style.h"
 #include "platform/qt/thread_cpu.h"
 
@@ -155,7 +156,6 @@ std::jthread start_font_set() {
 }  // namespace
 
 bool display_start_application() {
-  std::jthread fontSetStart = start_font_set();
   const Platform platform = wanted_platform();
   if (platform == Platform::None) {
     std::fprintf(stderr, "%s: no display to show windows on (DISPLAY is not set)\n",
@@ -163,6 +163,8 @@ bool display_start_application() {
     return false;
   }
   const bool xcb = platform == Platform::Xcb;
+  if (xcb) session_bus_disable_where_unreachable(SESSION_BUS_LAUNCHER_FOLDER);  // while no thread reads the environment
+  std::jthread fontSetStart = start_font_set();
   qtHandler = qInstallMessageHandler(hold_message);
   if (xcb) session_bus_start();
   make_application(xcb);
