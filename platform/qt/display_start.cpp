@@ -163,7 +163,8 @@ bool display_start_application() {
     return false;
   }
   const bool xcb = platform == Platform::Xcb;
-  if (xcb) session_bus_disable_where_unreachable(SESSION_BUS_LAUNCHER_FOLDER);  // while no thread reads the environment
+  // While no thread reads the environment.
+  if (xcb) session_bus_disable_where_unreachable(SESSION_BUS_LAUNCHER_FOLDER);
   std::jthread fontSetStart = start_font_set();
   qtHandler = qInstallMessageHandler(hold_message);
   if (xcb) session_bus_start();
