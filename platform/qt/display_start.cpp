@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -116,7 +115,7 @@ bool screen_too_shallow() {
 // the display, the bus is there, or known to be missing, by then. The
 // thread belongs to the main thread's end: exit() joins it before Qt's
 // statics go.
-thread_local std::jthread sessionBusStart;
+thread_local ThreadOffCpu sessionBusStart;
 
 // libdbus starts a bus by forking and allocating in the child before it
 // executes the launcher. glibc's allocator allows that while other threads
@@ -131,7 +130,7 @@ constexpr bool FORK_SAFE_ALLOCATOR = true;
 void session_bus_start() {
   if (!FORK_SAFE_ALLOCATOR) return;
   QThread::currentThread();  // Qt takes the first thread that asks as its main one
-  sessionBusStart = std::jthread([] { QDBusConnection::sessionBus(); });
+  sessionBusStart = ThreadOffCpu(sched_getcpu(), [] { QDBusConnection::sessionBus(); });
 }
 
 // A start that fails ends Qt again; the bus thread is done first.
@@ -143,15 +142,8 @@ void end_application() {
 // fontconfig reads its configuration and caches (several ms) on a thread
 // of its own while Qt connects to the display, instead of when the first
 // text is measured. The thread allocates from a malloc arena of its own
-// (glibc's default), and it is kept off the main thread's CPU: the kernel
-// tends to run a thread beside the one that woke it, and there the two
-// take turns while other CPUs idle.
-std::jthread start_font_set() {
-  return std::jthread([mainCpu = sched_getcpu()] {
-    keep_off_cpu(mainCpu);
-    font_set_start();
-  });
-}
+// (glibc's default).
+ThreadOffCpu start_font_set() { return ThreadOffCpu(sched_getcpu(), font_set_start); }
 
 }  // namespace
 
@@ -165,7 +157,7 @@ bool display_start_application() {
   const bool xcb = platform == Platform::Xcb;
   // While no thread reads the environment.
   if (xcb) session_bus_disable_where_unreachable(SESSION_BUS_LAUNCHER_FOLDER);
-  std::jthread fontSetStart = start_font_set();
+  ThreadOffCpu fontSetStart = start_font_set();
   qtHandler = qInstallMessageHandler(hold_message);
   if (xcb) session_bus_start();
   make_application(xcb);

@@ -2,10 +2,65 @@
 
 #include <sched.h>
 
-void keep_off_cpu(int cpu) {
-  if (cpu < 0 || cpu >= CPU_SETSIZE) return;
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(cpu, &allowed)) return;
-  CPU_CLR(cpu, &allowed);
-  if (CPU_COUNT(&allowed) > 0) sched_setaffinity(0, sizeof allowed, &allowed);
+#include <memory>
+#include <utility>
+
+namespace {
+
+void* run_work(void* work) {
+  std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(work));
+  (*owned)();
+  return nullptr;
+}
+
+// The caller's CPUs without cpu; false when that leaves none, or cpu is
+// not one of them.
+bool cpus_without(int cpu, cpu_set_t& cpus) {
+  if (cpu < 0 || cpu >= CPU_SETSIZE) return false;
+  if (pthread_getaffinity_np(pthread_self(), sizeof cpus, &cpus) != 0 || !CPU_ISSET(cpu, &cpus))
+    return false;
+  CPU_CLR(cpu, &cpus);
+  return CPU_COUNT(&cpus) > 0;
+}
+
+bool start_thread(pthread_t& thread, int cpu, std::function<void()>* work) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  cpu_set_t cpus;
+  if (cpus_without(cpu, cpus)) pthread_attr_setaffinity_np(&attributes, sizeof cpus, &cpus);
+  bool started = pthread_create(&thread, &attributes, run_work, work) == 0;
+  pthread_attr_destroy(&attributes);
+  // A CPU set the kernel refuses (one taken away meanwhile) is not worth
+  // losing the thread for.
+  if (!started) started = pthread_create(&thread, nullptr, run_work, work) == 0;
+  return started;
+}
+
+}  // namespace
+
+ThreadOffCpu::ThreadOffCpu(int cpu, std::function<void()> work) {
+  auto owned = std::make_unique<std::function<void()>>(std::move(work));
+  running_ = start_thread(thread_, cpu, owned.get());
+  if (running_) owned.release();  // the thread's now
+  else (*owned)();
+}
+
+ThreadOffCpu::ThreadOffCpu(ThreadOffCpu&& other) noexcept
+    : thread_(other.thread_), running_(std::exchange(other.running_, false)) {}
+
+ThreadOffCpu& ThreadOffCpu::operator=(ThreadOffCpu&& other) noexcept {
+  if (this != &other) {
+    join();
+    thread_ = other.thread_;
+    running_ = std::exchange(other.running_, false);
+  }
+  return *this;
+}
+
+ThreadOffCpu::~ThreadOffCpu() { join(); }
+
+void ThreadOffCpu::join() {
+  if (!running_) return;
+  pthread_join(thread_, nullptr);
+  running_ = false;
 }

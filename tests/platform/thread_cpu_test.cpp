@@ -1,9 +1,11 @@
-// A helper thread kept off one CPU: off it when another is allowed, left
-// where it may run when not.
+// A helper thread started off one CPU: off it when another is allowed,
+// where it may run when not, and always joined before it is gone.
 #include <gtest/gtest.h>
 
 #include <sched.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/qt/thread_cpu.h"
@@ -29,32 +31,77 @@ void on_a_thread(Body body) {
   std::thread(body).join();
 }
 
-TEST(ThreadCpu, KeepsTheThreadOffTheCpuNamed) {
+// The CPUs the helper was allowed as its work ran, and whether it ran on a
+// thread other than the caller's.
+struct Seen {
+  cpu_set_t cpus{};
+  bool otherThread = false;
+};
+
+Seen run_helper(int cpu) {
+  Seen seen;
+  const std::thread::id caller = std::this_thread::get_id();
+  ThreadOffCpu helper(cpu, [&] {
+    seen.cpus = allowed_cpus();
+    seen.otherThread = std::this_thread::get_id() != caller;
+  });
+  helper.join();
+  return seen;
+}
+
+TEST(ThreadOffCpu, RunsOnAThreadAllowedEveryCpuButTheOneNamed) {
   on_a_thread([] {
     const cpu_set_t before = allowed_cpus();
     if (CPU_COUNT(&before) < 2) GTEST_SKIP() << "one CPU only";
     const int cpu = first_cpu(before);
-    keep_off_cpu(cpu);
+    const Seen seen = run_helper(cpu);
+    EXPECT_TRUE(seen.otherThread);
+    EXPECT_FALSE(CPU_ISSET(cpu, &seen.cpus));
+    EXPECT_EQ(CPU_COUNT(&seen.cpus), CPU_COUNT(&before) - 1);
+    // The caller keeps its own CPUs.
     const cpu_set_t after = allowed_cpus();
-    EXPECT_FALSE(CPU_ISSET(cpu, &after));
-    EXPECT_EQ(CPU_COUNT(&after), CPU_COUNT(&before) - 1);  // every other CPU is still allowed
+    EXPECT_TRUE(CPU_EQUAL(&after, &before));
   });
 }
 
-TEST(ThreadCpu, LeavesAThreadItsOnlyCpu) {
+TEST(ThreadOffCpu, StartsWhereItMayRunWhenNoOtherCpuIsAllowed) {
   on_a_thread([] {
     const int cpu = first_cpu(allowed_cpus());
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    for (int named : {cpu, -1, CPU_SETSIZE}) {
-      keep_off_cpu(named);
-      const cpu_set_t after = allowed_cpus();
-      EXPECT_TRUE(CPU_ISSET(cpu, &after)) << named;
-      EXPECT_EQ(CPU_COUNT(&after), 1) << named;
+    // The caller's only CPU, no CPU, and CPUs it may not use at all.
+    for (int named : {cpu, -1, cpu + 1, CPU_SETSIZE}) {
+      const Seen seen = run_helper(named);
+      EXPECT_TRUE(seen.otherThread) << named;
+      EXPECT_TRUE(CPU_EQUAL(&seen.cpus, &one)) << named;
     }
   });
+}
+
+TEST(ThreadOffCpu, IsJoinedBeforeItIsGone) {
+  using namespace std::chrono_literals;
+  std::atomic<int> finished{0};
+  std::atomic<bool> released{false};
+  {
+    ThreadOffCpu helper(-1, [&] {
+      std::this_thread::sleep_for(20ms);
+      ++finished;
+    });
+    ThreadOffCpu moved(std::move(helper));
+    EXPECT_FALSE(helper.joinable());
+    EXPECT_TRUE(moved.joinable());
+    // The first is joined before the second takes its place.
+    moved = ThreadOffCpu(-1, [&] {
+      released.wait(false);
+      ++finished;
+    });
+    EXPECT_EQ(finished, 1);
+    released = true;
+    released.notify_one();
+  }
+  EXPECT_EQ(finished, 2);  // and the second when it goes
 }
 
 }  // namespace
