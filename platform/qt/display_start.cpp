@@ -142,8 +142,14 @@ void end_application() {
 // fontconfig reads its configuration and caches (several ms) on a thread
 // of its own while Qt connects to the display, instead of when the first
 // text is measured. The thread allocates from a malloc arena of its own
-// (glibc's default).
-ThreadOffCpu start_font_set() { return ThreadOffCpu(sched_getcpu(), font_set_start); }
+// (glibc's default), and it takes short turns on its CPU, so that the X
+// server's answers to Qt's start do not wait behind it.
+ThreadOffCpu start_font_set() {
+  return ThreadOffCpu(sched_getcpu(), [] {
+    take_short_turns();
+    font_set_start();
+  });
+}
 
 }  // namespace
 

@@ -1,11 +1,35 @@
 #include "platform/qt/thread_cpu.h"
 
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
 namespace {
+
+constexpr std::uint64_t SHORT_TURN_NS = 100'000;
+
+// The kernel's scheduling attributes of a thread, as sched_getattr and
+// sched_setattr exchange them (glibc has no wrapper for either).
+struct SchedulingAttributes {
+  std::uint32_t size = sizeof(SchedulingAttributes);
+  std::uint32_t policy = 0;
+  std::uint64_t flags = 0;
+  std::int32_t nice = 0;
+  std::uint32_t priority = 0;
+  std::uint64_t runtime = 0;  // ns: the turn, for the ordinary policies
+  std::uint64_t deadline = 0;
+  std::uint64_t period = 0;
+  std::uint32_t utilisationMin = 0;
+  std::uint32_t utilisationMax = 0;
+};
+
+bool read_scheduling(SchedulingAttributes& attributes) {
+  return syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) == 0;
+}
 
 void* run_work(void* work) {
   std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(work));
@@ -63,4 +87,19 @@ void ThreadOffCpu::join() {
   if (!running_) return;
   pthread_join(thread_, nullptr);
   running_ = false;
+}
+
+void take_short_turns() {
+  SchedulingAttributes attributes;
+  if (!read_scheduling(attributes)) return;
+  if (attributes.policy != SCHED_OTHER && attributes.policy != SCHED_BATCH) return;
+  // Everything else as it was read back, the nice value among it.
+  attributes.size = sizeof attributes;
+  attributes.runtime = SHORT_TURN_NS;
+  syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
+
+std::uint64_t thread_turn_ns() {
+  SchedulingAttributes attributes;
+  return read_scheduling(attributes) ? attributes.runtime : 0;
 }

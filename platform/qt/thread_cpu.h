@@ -1,9 +1,10 @@
 // Helper threads that start on another CPU than the busy thread that
-// starts them.
+// starts them, and that hand their CPU over quickly.
 #pragma once
 
 #include <pthread.h>
 
+#include <cstdint>
 #include <functional>
 
 // A new thread waits on its creator's CPU until the creator sleeps or the
@@ -28,3 +29,16 @@ class ThreadOffCpu {
   pthread_t thread_{};
   bool running_ = false;
 };
+
+// Asks the kernel for short turns on the CPU (0.1 ms, the shortest it
+// allows) for the calling thread, where the kernel lets a thread name its
+// turn. A busy thread otherwise keeps its CPU for some milliseconds while
+// a thread woken there waits: the X server, woken by the main thread's
+// request, can wait out a helper's whole turn before it answers. The
+// thread's share of the CPU, its nice value and its policy stay as they
+// are; a thread of a real-time policy is left alone.
+void take_short_turns();
+
+// The calling thread's turn as the kernel names it, in ns; 0 where it
+// names none.
+std::uint64_t thread_turn_ns();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -102,6 +104,26 @@ TEST(ThreadOffCpu, IsJoinedBeforeItIsGone) {
     released.notify_one();
   }
   EXPECT_EQ(finished, 2);  // and the second when it goes
+}
+
+TEST(ShortTurns, AreAskedForWhereTheKernelNamesTurns) {
+  on_a_thread([] {
+    take_short_turns();
+    if (thread_turn_ns() == 0) GTEST_SKIP() << "the kernel names no turns";
+    EXPECT_EQ(thread_turn_ns(), 100'000u);
+  });
+}
+
+TEST(ShortTurns, LeaveTheThreadsNiceValueAndPolicy) {
+  on_a_thread([] {
+    const int tid = int(gettid());
+    ASSERT_EQ(setpriority(PRIO_PROCESS, tid, 7), 0);
+    sched_param none{};
+    ASSERT_EQ(sched_setscheduler(0, SCHED_BATCH, &none), 0);
+    take_short_turns();
+    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), 7);
+    EXPECT_EQ(sched_getscheduler(0), SCHED_BATCH);
+  });
 }
 
 }  // namespace
