@@ -1,5 +1,6 @@
 // A helper thread started off one CPU: off it when another is allowed,
-// where it may run when not, and always joined before it is gone.
+// where it may run when not, and always joined before it is gone; and a
+// thread's short turns, which keep its nice value and policy.
 #include <gtest/gtest.h>
 
 #include <sched.h>
