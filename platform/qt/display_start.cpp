@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QString>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,12 @@ constexpr int MIN_SCREEN_DEPTH = 15;
 // Offscreen stands behind xcb only so that Qt does not abort when the X
 // server cannot be reached; a start that lands on it has failed.
 constexpr char XCB_WITH_FALLBACK[] = "xcb;offscreen";
+constexpr char WAYLAND_WITH_FALLBACK[] = "wayland;offscreen";
 constexpr char FALLBACK_PLATFORM[] = "offscreen";
+
+// What Qt says when it has no plugin for the platform (qt6-wayland is a
+// package of its own).
+constexpr char NO_WAYLAND_PLUGIN[] = "Could not find the Qt platform plugin \"wayland\"";
 
 const char* env(const char* name) {
   const char* value = std::getenv(name);
@@ -70,37 +76,56 @@ void hold_message(QtMsgType type, const QMessageLogContext&, const QString& text
   heldMessages.push_back(text);
 }
 
-void release_messages(bool show) {
+// Shows the held notes that contain about (all of them when about is
+// empty) and forgets the others; later notes go straight to stderr.
+void release_messages(bool show, const char* about = "") {
   qInstallMessageHandler(quiet_message);
   std::lock_guard lock(heldMessagesLock);
   if (show)
-    for (const QString& text : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(text));
+    for (const QString& text : heldMessages)
+      if (text.contains(QLatin1String(about))) std::fprintf(stderr, "%s\n", qPrintable(text));
   heldMessages.clear();
 }
 
+bool held_message_says(const char* what) {
+  std::lock_guard lock(heldMessagesLock);
+  return std::any_of(heldMessages.begin(), heldMessages.end(),
+                     [what](const QString& text) { return text.contains(QLatin1String(what)); });
+}
+
 // Qt's business when another platform is asked for (the tests' offscreen,
-// wayland ...); otherwise xcb, which needs DISPLAY.
-enum class Platform { Other, Xcb, None };
+// wayland ...); otherwise xcb, which needs DISPLAY, or, unasked with only
+// WAYLAND_DISPLAY set, wayland.
+enum class Platform { Other, Xcb, Wayland, None };
 
 Platform wanted_platform() {
   const char* asked = env("QT_QPA_PLATFORM");
   if (asked != nullptr && std::strncmp(asked, "xcb", 3) != 0) return Platform::Other;
-  // Unasked, Qt may choose wayland when it is there.
-  if (asked == nullptr && env("WAYLAND_DISPLAY") != nullptr) return Platform::Other;
+  if (asked == nullptr && env("WAYLAND_DISPLAY") != nullptr)
+    // With an X display as well, Qt may choose either, and falls back to xcb.
+    return env("DISPLAY") != nullptr ? Platform::Other : Platform::Wayland;
   return env("DISPLAY") != nullptr ? Platform::Xcb : Platform::None;
 }
 
+// The platform list given to Qt: for xcb and wayland one with the fallback
+// behind it; null leaves the choice to Qt.
+const char* platform_with_fallback(Platform platform) {
+  if (platform == Platform::Xcb) return XCB_WITH_FALLBACK;
+  if (platform == Platform::Wayland) return WAYLAND_WITH_FALLBACK;
+  return nullptr;
+}
+
 // Qt keeps argc and argv for the life of the application.
-void make_application(bool xcbWithFallback) {
+void make_application(const char* platformList) {
   static char platformOption[] = "-platform";
-  static char platformName[sizeof XCB_WITH_FALLBACK];
+  static char platformName[std::max(sizeof XCB_WITH_FALLBACK, sizeof WAYLAND_WITH_FALLBACK)];
   static char* argv[4] = {};
   static int argc = 0;
-  std::memcpy(platformName, XCB_WITH_FALLBACK, sizeof XCB_WITH_FALLBACK);
-  argc = xcbWithFallback ? 3 : 1;
+  if (platformList != nullptr) std::snprintf(platformName, sizeof platformName, "%s", platformList);
+  argc = platformList != nullptr ? 3 : 1;
   argv[0] = program_invocation_name;
-  argv[1] = xcbWithFallback ? platformOption : nullptr;
-  argv[2] = xcbWithFallback ? platformName : nullptr;
+  argv[1] = platformList != nullptr ? platformOption : nullptr;
+  argv[2] = platformList != nullptr ? platformName : nullptr;
   new QApplication(argc, argv);  // lives as long as the process
 }
 
@@ -151,6 +176,21 @@ ThreadOffCpu start_font_set() {
   });
 }
 
+// Qt's own lines about its wayland plugin say what is missing; ours then
+// says what that means for the program.
+void report_wayland_failure() {
+  const bool noPlugin = held_message_says(NO_WAYLAND_PLUGIN);
+  release_messages(true, "wayland");
+  if (noPlugin)
+    std::fprintf(stderr,
+                 "%s: cannot show windows on the Wayland display \"%s\": Qt's Wayland plugin "
+                 "is not installed (package qt6-wayland), and DISPLAY is not set\n",
+                 program_invocation_short_name, env("WAYLAND_DISPLAY"));
+  else
+    std::fprintf(stderr, "%s: cannot reach the Wayland display \"%s\"\n",
+                 program_invocation_short_name, env("WAYLAND_DISPLAY"));
+}
+
 }  // namespace
 
 bool display_start_application() {
@@ -166,7 +206,12 @@ bool display_start_application() {
   ThreadOffCpu fontSetStart = start_font_set();
   qtHandler = qInstallMessageHandler(hold_message);
   if (xcb) session_bus_start();
-  make_application(xcb);
+  make_application(platform_with_fallback(platform));
+  if (platform == Platform::Wayland && QGuiApplication::platformName() == FALLBACK_PLATFORM) {
+    report_wayland_failure();
+    end_application();
+    return false;
+  }
   if (xcb && QGuiApplication::platformName() == FALLBACK_PLATFORM) {
     release_messages(false);
     std::fprintf(stderr, "%s: cannot reach the display \"%s\"\n", program_invocation_short_name,
