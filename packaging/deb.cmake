@@ -2,6 +2,8 @@
 # dependencies are the shared libraries the program links, found by
 # dpkg-shlibdeps, ALSA's library, which the program loads when it first
 # beeps (dpkg-shlibdeps cannot see it), and a serif font for "Tms Rmn".
+# Qt's wayland plugin is a package of its own: without it the program
+# cannot show windows in a Wayland session that offers no X display.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrolt)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,6 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libasound2, fonts-urw-base35 | fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "spelling practice for children")
 # The summary is the first line of the description; this is the rest.
