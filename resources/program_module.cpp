@@ -4,6 +4,7 @@
 
 const ProgramModule programModule = {
     .name = "Tavrolt",
+    .desktopEntry = "org.tavrolt.Tavrolt",
     .strings = stringTable,
     .stringBundleCount = stringTableBundleCount,
     .messages = messageTable,

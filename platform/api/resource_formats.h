@@ -114,6 +114,7 @@ struct HelpSubtable {
 
 struct ProgramModule {
   const char* name;  // the module's name, which the desktop shows as the application's
+  const char* desktopEntry;  // the id of the program's desktop entry, without ".desktop"
   const TextBundle* strings;
   USHORT stringBundleCount;
   const TextBundle* messages;

@@ -264,6 +264,10 @@ HAB WinInitialize(ULONG) {
   // The module's name titles message boxes that have no caption. Only the
   // application name is set: a display name would be added to every title.
   if (programModule.name != nullptr) QCoreApplication::setApplicationName(programModule.name);
+  // On Wayland the window's app id, which docks match to the desktop entry
+  // and its icon; on X11 the entry's StartupWMClass matches the name above.
+  if (programModule.desktopEntry != nullptr)
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(programModule.desktopEntry));
   // The module's first icon is the program's: windows without one of their
   // own, the dialogs, show it in their title bars.
   if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));

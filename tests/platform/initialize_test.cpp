@@ -1,10 +1,12 @@
 // What the window system shows and says as it starts: nothing on stderr
 // when the desktop's runtime folder is not named, the program's icon in
-// the title bar of a dialog that has no owner, and icons as their pictures.
+// the title bar of a dialog that has no owner, icons as their pictures,
+// and the desktop entry named to Qt.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <cstdlib>
@@ -48,6 +50,12 @@ TEST(Initialize, StartsQuietlyWithoutARuntimeFolder) {
   ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(said, "");
+}
+
+// Qt's wayland plugin gives the window this app id, which docks match to
+// the desktop entry of that name and take its icon from.
+TEST_F(WindowTest, QtIsToldTheModulesDesktopEntry) {
+  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "org.example.TestModule");
 }
 
 using IconTest = WindowTest;

@@ -123,6 +123,7 @@ const HelpSubtable testHelpSubtables[] = {
 
 const ProgramModule programModule = {
     .name = "Test Module",
+    .desktopEntry = "org.example.TestModule",
     .strings = testStrings,
     .stringBundleCount = rows(testStrings),
     .messages = testMessages,
