@@ -24,6 +24,7 @@
 #include "platform/qt/codepage.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/resource_lookup.h"
+#include "platform/qt/title_width.h"
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
 
@@ -399,6 +400,14 @@ void dlg_make_spares() {
   }
 }
 
+// A titled dialog grows across, as for its texts, until its title bar
+// shows the whole title.
+DialogUnits dlg_units_for_title(DialogUnits units, const DialogTemplate& dialogTemplate, const QFrame& widget) {
+  int needed = frame_title_width(widget.windowTitle(), dlg_window_flags(dialogTemplate.frameFlags)) - 2 * widget.frameWidth();
+  while (dlg_to_pels(units, dialogTemplate.frame).cx < needed) ++units.charWidth;
+  return units;
+}
+
 // Builds the dialog hidden, with its controls, and sends WM_INITDLG.
 HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const DialogTemplate& dialogTemplate,
                 PVOID createParams) {
@@ -429,7 +438,8 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   std::vector<QWidget*> controls;
   for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
     controls.push_back(dlg_add_control(dialogTemplate.controls[i], context));
-  DialogUnits units = dlg_units_to_fit(dlg_units(), dialogTemplate, controls);
+  DialogUnits units = dlg_units_for_title(dlg_units_to_fit(dlg_units(), dialogTemplate, controls),
+                                          dialogTemplate, *widget);
   dlg_place(widget, frame, units);
   for (std::size_t i = 0; i < controls.size(); ++i)
     dlg_place_control(controls[i], dialogTemplate.controls[i], units, dlg_to_pels(units, frame).cy,

@@ -13,6 +13,7 @@
 
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box_internal.h"
+#include "platform/qt/title_width.h"
 #include "platform/api/os2.h"
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
@@ -187,6 +188,7 @@ MessageBoxWidget* mb_build(const ButtonSet& set, PCSZ text, const QString& title
                            MessageBoxData& data) {
   auto* box = new MessageBoxWidget;
   box->setWindowTitle(title);
+  box->setMinimumWidth(frame_title_width(title, box->windowFlags()));
   auto* column = new QVBoxLayout(box);
   auto* row = new QHBoxLayout;
   column->addLayout(row);

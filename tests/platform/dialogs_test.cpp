@@ -3,6 +3,7 @@
 // focus, check boxes, entry fields and their texts, the owner that is
 // disabled while the dialog is not, and dialogs prepared unseen.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
@@ -185,6 +186,30 @@ TEST_F(DialogTest, CheckBoxStateRoundTripsAndAMissingIdReadsUnchecked) {
     WinDismissDlg(dialog, DID_OK);
   });
   EXPECT_EQ(reads, (std::vector<ULONG>{0, 1, 0, 0, 0, 1}));
+}
+
+// The room a title bar needs at the least: the title in the title font
+// and one button (close) beside it.
+int title_room(const QString& title) {
+  QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  return metrics.horizontalAdvance(title) + metrics.height();
+}
+
+// A decoration drawn by Qt itself (Wayland) cuts a title wider than its
+// window; the dialog grows across instead, its controls inside it.
+TEST_F(DialogTest, ADialogIsAtLeastAsWideAsItsTitle) {
+  int width = 0, title = 0;
+  bool okInside = false;
+  run_dialog(TEST_DIALOG_NARROW, [&](HWND dialog) {
+    QWidget* widget = win_record(dialog)->widget;
+    width = widget->width();
+    title = title_room(widget->windowTitle());
+    QWidget* ok = win_record(WinWindowFromID(dialog, DID_OK))->widget;
+    okInside = widget->rect().contains(ok->geometry());
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_GE(width, title);
+  EXPECT_TRUE(okInside);
 }
 
 TEST_F(DialogTest, SpaceTogglesTheFocusedCheckBox) {

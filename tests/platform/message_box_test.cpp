@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -219,6 +221,19 @@ TEST_F(MessageBoxes, WithoutACaptionTheModulesNameIsTheTitle) {
     look_then_press([&](HWND box) { title = pmtest::native_title(box); }, MBID_OK);
     show(MB_OK, "Text", c.caption);
     EXPECT_EQ(title, c.title) << c.name;
+  }
+}
+
+// A decoration drawn by Qt itself (Wayland) cut "Student Stats" to
+// "Student St" over a box of short lines: the box is as wide as its
+// title in the title font and a close button beside it.
+TEST_F(MessageBoxes, ABoxIsAtLeastAsWideAsItsTitle) {
+  for (const char* caption : {"Student Stats", "A caption far wider than the text of its box"}) {
+    int width = 0;
+    look_then_press([&](HWND box) { width = box_widget(box)->width(); }, MBID_OK);
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "1", caption, BOX_ID, MB_OK);
+    QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    EXPECT_GE(width, metrics.horizontalAdvance(QString::fromLatin1(caption)) + metrics.height()) << caption;
   }
 }
 
