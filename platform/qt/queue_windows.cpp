@@ -279,6 +279,9 @@ HAB WinInitialize(ULONG) {
   if (!focusWatched) {
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
       if (HWND window = win_enclosing(now)) focusWindow = window;
+      // Styles draw the focus mark only once the keyboard has moved the
+      // focus in a window; ours shows it from the moment a window opens.
+      if (now != nullptr) now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     });
     focusWatched = true;
   }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
@@ -167,6 +168,25 @@ TEST_F(DialogTest, InitDialogComesFirstAndTheFirstTabStopGetsTheFocus) {
   EXPECT_EQ(dialogLog.front().msg, ULONG(WM_INITDLG));
   EXPECT_NE(entry, NULLHANDLE);
   EXPECT_EQ(focused, entry);
+}
+
+// Styles hide the focus mark until Tab is first pressed in a window; a
+// dialog shows it from the moment it opens, on a check box as on a push
+// button that gets the focus without the keyboard.
+TEST_F(DialogTest, TheFocusIsMarkedBeforeAnyKeyIsPressed) {
+  auto picture = [](HWND dialog, USHORT id) { return win_record(WinWindowFromID(dialog, id))->widget->grab().toImage(); };
+  bool checkBoxMarked = false, buttonMarked = false;
+  run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
+    QImage firstFocused = picture(dialog, TEST_CHECK_FIRST);
+    QImage okUnfocused = picture(dialog, DID_OK);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dialog, DID_OK));
+    pmtest::process_pending();
+    checkBoxMarked = picture(dialog, TEST_CHECK_FIRST) != firstFocused;
+    buttonMarked = picture(dialog, DID_OK) != okUnfocused;
+    WinDismissDlg(dialog, DID_OK);
+  });
+  EXPECT_TRUE(checkBoxMarked) << "the first check box looks the same with the focus as without";
+  EXPECT_TRUE(buttonMarked) << "OK looks the same with the focus as without";
 }
 
 TEST_F(DialogTest, CheckBoxStateRoundTripsAndAMissingIdReadsUnchecked) {
