@@ -46,10 +46,14 @@ bool is_key_event(const QEvent* event) {
 
 // The window a key stroke for this widget is queued for; 0 when Qt keeps
 // it: menus, and windows that are not the desktop's (the help manager's
-// window, which no procedure of the program serves).
+// window, which no procedure of the program serves), and pop-ups.
 HWND input_window_of(QObject* receiver) {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (widget == nullptr || QApplication::activePopupWidget() != nullptr) return 0;
+  // A pop-up's own widgets too once it has closed: on xcb Qt closes a
+  // drop-down at Esc's shortcut check and then still delivers the press to
+  // its list, where it would reach the dialog as its Esc.
+  if (widget->window()->windowType() == Qt::Popup) return 0;
   if (qobject_cast<QMenuBar*>(widget) != nullptr) return 0;  // the action bar in keyboard mode
   HWND window = win_enclosing(widget);
   const WindowRecord* record = win_record(window);

@@ -1,7 +1,8 @@
 // The standard file dialog: what it shows from its record, where it starts,
 // patterns in any case, OK, Cancel and their keys, a folder gone into, a
 // path too long for the record, names beyond ASCII, the folder remembered,
-// help, the owner disabled, and a dialog that cannot be made.
+// help, the owner disabled, Esc in a pop-up, and a dialog that cannot be
+// made.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,15 @@
 #include <fstream>
 #include <string>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "platform/qt/file_dialog_internal.h"
+#include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/private_home.h"
 
@@ -168,6 +178,58 @@ TEST_F(FileDialogTest, CancelEscAndCloseEndItWithoutAName) {
   }
   EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
   EXPECT_TRUE(WinIsWindowEnabled(frame));
+}
+
+// Esc in a pop-up of the dialog (a drop-down, the name's completion list)
+// closes that pop-up only: the dialog stays with the name typed, and the
+// next Esc leaves it. On xcb Qt closes a drop-down already at the key's
+// shortcut check, and then delivers the key press itself to the pop-up's
+// list, which no pop-up holds any more: that order is played here.
+TEST_F(FileDialogTest, EscInAPopUpClosesOnlyThePopUp) {
+  struct Case {
+    const char* name;
+    const char* file;  // a file to complete the name to, or null
+    std::function<void(QFileDialog&)> open;
+  };
+  auto drop_down = [](const char* objectName) {
+    return [objectName](QFileDialog& widget) { widget.findChild<QComboBox*>(QLatin1String(objectName))->showPopup(); };
+  };
+  const Case cases[] = {
+      {"Files of type", nullptr, drop_down("fileTypeCombo")},
+      {"Look in", nullptr, drop_down("lookInCombo")},
+      {"completion list", "bobby.prs", [](QFileDialog& widget) {
+         auto* name = widget.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+         name->completer()->setCompletionPrefix(QStringLiteral("bob"));
+         name->completer()->complete();
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.file != nullptr) make_file(c.file);
+    FILEDLG dialog = record(SAVE, path("*.prs"));
+    bool popUpOpened = false, stayed = false;
+    std::string nameAfter;
+    run(dialog, [&](HWND d) {
+      pmtest::file_dialog_type(d, "bob");
+      c.open(*fdlg_parts(d).widget);
+      pmtest::process_pending();
+      QWidget* popUp = QApplication::activePopupWidget();
+      popUpOpened = popUp != nullptr;
+      if (popUp != nullptr) {
+        QWidget* list = popUp->findChild<QAbstractItemView*>();
+        if (list == nullptr) list = popUp;  // the completion list is the pop-up
+        popUp->hide();
+        mq_send_key(list, Qt::Key_Escape, QString(), Qt::NoModifier, true, true);
+      }
+      pmtest::process_pending();
+      stayed = WinIsWindow(anchorBlock, d) && fdlg_parts(d).widget->isVisible();
+      nameAfter = pmtest::file_dialog_view(d).name;
+      pmtest::press_key(VK_ESC);
+    });
+    EXPECT_TRUE(popUpOpened) << c.name;
+    EXPECT_TRUE(stayed) << c.name << ": Esc in the pop-up closed the dialog";
+    EXPECT_EQ(nameAfter, "bob") << c.name;
+    EXPECT_EQ(dialog.lReturn, LONG(DID_CANCEL)) << c.name;
+  }
 }
 
 // OK on a folder's name goes into the folder; the dialog stays.
