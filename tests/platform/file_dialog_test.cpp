@@ -209,6 +209,7 @@ TEST_F(FileDialogTest, EscInAPopUpClosesOnlyThePopUp) {
     bool popUpOpened = false, stayed = false;
     std::string nameAfter;
     run(dialog, [&](HWND d) {
+      pmtest::file_dialog_view(d);  // the folder read, for the completion list
       pmtest::file_dialog_type(d, "bob");
       c.open(*fdlg_parts(d).widget);
       pmtest::process_pending();
