@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include "platform/qt/help_manager_internal.h"
+#include "platform/qt/help_placement.h"
 #include "platform/qt/window_internal.h"
 
 namespace {
@@ -111,7 +112,8 @@ HelpWindow::HelpWindow(HWND instance, std::shared_ptr<const HelpLibrary> library
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : preferred;
-  resize(preferred.boundedTo(room));
+  wanted_ = preferred.boundedTo(room);
+  resize(wanted_);
   qApp->installEventFilter(this);  // keys of every part of the window, whichever has the focus
   update_buttons();
 }
@@ -273,6 +275,7 @@ void HelpWindow::update_buttons() {
 void HelpWindow::present() {
   QWidget* active = QApplication::activeWindow();
   if (active != nullptr && active != this) cameFrom_ = active;
+  help_place_window(this, wanted_, cameFrom_);
   show();
   win_raise(this);
   activateWindow();

@@ -72,6 +72,7 @@ class HelpWindow : public QWidget {
   std::vector<USHORT> history_;  // pages read, in order
   std::size_t historyAt_ = 0;    // the page shown, an index into history_
   QPointer<QWidget> cameFrom_;   // the window active before this one was brought up
+  QSize wanted_;                 // the size it is given where the screen has room beside the asker
   std::vector<std::pair<QString, QPushButton*>> buttons_;
   QLabel* heading_ = nullptr;
   QTextBrowser* browser_ = nullptr;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,38 @@ TEST_F(HelpManagerTest, F1InADialogIsTheDialogsOwnHelp) {
   }, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr);
   EXPECT_EQ(helpMessages, std::vector<ULONG>{WM_HELP});
   EXPECT_FALSE(pmtest::help_window().shown);
+}
+
+// Help asked for from a dialog opens beside it, inside the screen: the
+// dialog, which waits for its answer, stays in view.
+TEST_F(HelpManagerTest, TheHelpWindowOpensBesideTheDialogThatAskedForIt) {
+  make_help_for_frame();
+  static HWND helpInstance;
+  helpInstance = instance_;
+  QRect dialogFrame, helpFrame, screen;
+  pmtest::when_modal([&](HWND dialog) {
+    SWP desktop, size;
+    WinQueryWindowPos(HWND_DESKTOP, &desktop);
+    WinQueryWindowPos(dialog, &size);
+    // At the top left of the screen, where a help window there covered it.
+    WinSetWindowPos(dialog, HWND_TOP, 0, desktop.cy - size.cy, 0, 0, SWP_MOVE);
+    pmtest::process_pending();
+    pmtest::press_key(VK_F1);
+    pmtest::process_pending();
+    QWidget* dialogWidget = win_record(dialog)->widget;
+    QWidget* help = help_window_of(helpInstance, false);
+    dialogFrame = dialogWidget->frameGeometry();
+    if (help != nullptr && help->isVisible()) helpFrame = help->frameGeometry();
+    screen = dialogWidget->screen()->availableGeometry();
+    WinDismissDlg(dialog, DID_OK);
+  });
+  WinDlgBox(HWND_DESKTOP, frame_, [](HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+    if (msg == WM_HELP) WinSendMsg(helpInstance, HM_DISPLAY_HELP, MPFROMSHORT(TEST_PANEL_NEW), MPFROMSHORT(HM_RESOURCEID));
+    return WinDefDlgProc(dialog, msg, mp1, mp2);
+  }, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr);
+  ASSERT_TRUE(helpFrame.isValid()) << "no help window came";
+  EXPECT_FALSE(helpFrame.intersects(dialogFrame));
+  EXPECT_TRUE(screen.contains(helpFrame));
 }
 
 TEST_F(HelpManagerTest, F1InAFrameNoInstanceServesIsAKeyLikeAnyOther) {
