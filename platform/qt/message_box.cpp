@@ -45,6 +45,8 @@ const ButtonSet BUTTON_SETS[] = {
     {MB_ENTERCANCEL,        {MBID_ENTER, MBID_CANCEL},            MBID_CANCEL},
 };
 
+// A letter after "~" presses its button, with Alt or without, as on a
+// desktop's message boxes.
 struct ButtonText {
   ULONG mbid;
   const char* text;
@@ -56,8 +58,8 @@ constexpr ButtonText BUTTON_TEXTS[] = {
     {MBID_ABORT,    "Abort"},
     {MBID_RETRY,    "Retry"},
     {MBID_IGNORE,   "Ignore"},
-    {MBID_YES,      "Yes"},
-    {MBID_NO,       "No"},
+    {MBID_YES,      "~Yes"},
+    {MBID_NO,       "~No"},
     {MBID_ENTER,    "Enter"},
 };
 
@@ -112,6 +114,24 @@ void mb_press_escape(HWND box) {
   if (data != nullptr && data->escapeResult != 0) mb_dismiss(box, data->escapeResult);
 }
 
+// A letter (Alt or not) presses the button whose mnemonic it is; false
+// when no button has it.
+bool mb_press_mnemonic(HWND box, const QKeyEvent& key) {
+  MessageBoxData* data = mb_data(box);
+  if (data == nullptr || key.text().size() != 1 || (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+    return false;
+  const QChar letter = key.text().at(0).toLower();
+  for (const auto& [mbid, button] : data->buttons) {
+    const QString text = button ? button->text() : QString();
+    const qsizetype at = text.indexOf(u'&');
+    if (at >= 0 && at + 1 < text.size() && text.at(at + 1).toLower() == letter) {
+      mb_dismiss(box, mbid);
+      return true;
+    }
+  }
+  return false;
+}
+
 // The procedure of a box: key strokes and button commands end it; nothing
 // reaches the default procedure's WM_CLOSE, which would end the program.
 MRESULT mb_window_proc(HWND box, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -149,13 +169,26 @@ class MessageBoxWidget : public QWidget {
       case Qt::Key_Return:
       case Qt::Key_Enter: mb_press_enter(handle); break;
       case Qt::Key_Escape: mb_press_escape(handle); break;
-      default: QWidget::keyPressEvent(event); return;
+      default:
+        if (mb_press_mnemonic(handle, *event)) break;
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
   }
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     mb_press_escape(handle);
+  }
+  // Alt and a button's letter is the button's shortcut in Qt, which would
+  // show it pressed for a moment and click it from a timer: the box ends
+  // at once instead, as for the letter alone.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return QWidget::eventFilter(watched, event);
+    if (MessageBoxData* data = mb_data(handle))
+      for (const auto& [mbid, button] : data->buttons)
+        if (button == watched) mb_dismiss(handle, mbid);
+    return true;
   }
 };
 
@@ -200,7 +233,8 @@ MessageBoxWidget* mb_build(const ButtonSet& set, PCSZ text, const QString& title
   column->addLayout(buttonRow);
   buttonRow->addStretch();
   for (ULONG mbid : set.buttons) {
-    auto* button = new QPushButton(mb_button_text(mbid), box);
+    auto* button = new QPushButton(frame_mnemonic_text(mb_button_text(mbid)), box);
+    button->installEventFilter(box);
     buttonRow->addWidget(button);
     data.buttons.emplace_back(mbid, button);
   }

@@ -96,27 +96,37 @@ TEST(Profiles, SaveWithoutAProfileAsksForOneThenWritesAtOnce) {
 // An existing file: Yes overwrites it, Cancel leaves it and the title, No
 // shows the dialog again with the declined name. Whenever nothing was
 // written, the path is the earlier one again: Save then asks for a name.
+// Yes and No are pressed with the mouse, or with their letters, with Alt
+// or without.
 TEST(Profiles, TheFileExistsQuestion) {
   // Save proposes no name: no profile is current.
   const std::string SAVE_AGAIN = SAVE_DIALOG + "folder=. name= filter=*.prS help, cancelled";
+  const Lines YES = {QUESTION, "title Tavrolt - ./bob.prs", "file bob.prs: " + INITIAL};
+  const Lines NO = {QUESTION, SAVE_DIALOG + "folder=. name=bob.prs filter=* help, cancelled",
+                    "title Tavrolt - New Student", "file bob.prs: 1 1 1 1\\r\\n", SAVE_AGAIN};
   struct Case {
     const char* name;
     ULONG answer;
+    char letter;   // typed instead of pressing the button, 0 for none
+    USHORT flags;  // with the letter: KC_ALT
     Lines expected;
   };
   const Case cases[] = {
-      {"Yes", MBID_YES, {QUESTION, "title Tavrolt - ./bob.prs", "file bob.prs: " + INITIAL}},
-      {"Cancel", MBID_CANCEL,
+      {"Yes", MBID_YES, 0, 0, YES},
+      {"Cancel", MBID_CANCEL, 0, 0,
        {QUESTION, "title Tavrolt - New Student", "file bob.prs: 1 1 1 1\\r\\n", SAVE_AGAIN}},
-      {"No", MBID_NO,
-       {QUESTION, SAVE_DIALOG + "folder=. name=bob.prs filter=* help, cancelled", "title Tavrolt - New Student",
-        "file bob.prs: 1 1 1 1\\r\\n", SAVE_AGAIN}},
+      {"No", MBID_NO, 0, 0, NO},
+      {"y", MBID_YES, 'y', 0, YES},
+      {"Alt+Y", MBID_YES, 'y', KC_ALT, YES},
+      {"n", MBID_NO, 'n', 0, NO},
+      {"Alt+N", MBID_NO, 'n', KC_ALT, NO},
   };
   for (const Case& c : cases) {
     Outcome run = run_program(scripted([&c](Session& s) {
       write_file("bob.prs", OLD_BYTES);
       s.file_dialog_next(s.folder() + "/bob.prs");
-      s.answer_next_box(c.answer);
+      if (c.letter != 0) pmtest::when_modal([&c](HWND) { pmtest::press_char(USHORT(c.letter), c.flags); });
+      else s.answer_next_box(c.answer);
       if (c.answer == MBID_NO) s.cancel_next_file_dialog();
       s.choose(CMD_SAVE_AS);
       s.note_title();

@@ -33,14 +33,15 @@ QWidget* box_widget(HWND box) {
   return record ? record->widget.data() : nullptr;
 }
 
-// The labels of the box's push buttons, left to right.
+// The labels of the box's push buttons, left to right, as shown (a
+// mnemonic's letter underlined).
 std::vector<std::string> button_labels(HWND box) {
   std::vector<std::string> labels;
   QWidget* widget = box_widget(box);
   if (widget == nullptr) return labels;
   auto buttons = widget->findChildren<QPushButton*>();
   std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
-  for (QPushButton* button : buttons) labels.push_back(button->text().toStdString());
+  for (QPushButton* button : buttons) labels.push_back(button->text().remove(u'&').toStdString());
   return labels;
 }
 
@@ -176,6 +177,42 @@ TEST_F(MessageBoxes, EnterPressesTheDefaultAndEscCancels) {
   }
 }
 
+// Yes and No are pressed with their letters, with Alt or without, as on a
+// desktop's message boxes; a letter no button has leaves the box up.
+TEST_F(MessageBoxes, YesAndNoArePressedWithTheirLetters) {
+  struct LetterCase {
+    const char* name;
+    ULONG style;
+    char letter;
+    USHORT flags;   // KC_ALT, KC_SHIFT
+    ULONG result;   // 0: the box stays
+  };
+  const LetterCase cases[] = {
+      // name,                 style,           letter, flags,    result
+      {"y",                    MB_YESNO,        'y',    0,        MBID_YES},
+      {"n",                    MB_YESNO,        'n',    0,        MBID_NO},
+      {"Y",                    MB_YESNO,        'Y',    KC_SHIFT, MBID_YES},
+      {"Alt+Y",                MB_YESNO,        'y',    KC_ALT,   MBID_YES},
+      {"Alt+N",                MB_YESNO,        'n',    KC_ALT,   MBID_NO},
+      {"N with Cancel",        MB_YESNOCANCEL,  'n',    0,        MBID_NO},
+      {"a letter of no button", MB_YESNO,       'x',    0,        0},
+  };
+  for (const LetterCase& c : cases) {
+    bool stayed = false;
+    pmtest::when_modal([&](HWND box) {
+      pmtest::press_char(USHORT(c.letter), c.flags);
+      pmtest::process_pending();
+      stayed = !win_record(box)->dismissed;
+      if (stayed) mb_button(box, MBID_NO)->click();
+    });
+    ULONG result = show(c.style);
+    EXPECT_EQ(stayed, c.result == 0) << c.name;
+    if (c.result != 0) {
+      EXPECT_EQ(result, c.result) << c.name;
+    }
+  }
+}
+
 TEST_F(MessageBoxes, ACommandOfOneOfItsButtonsEndsTheBox) {
   bool stayedAfterStrayCommand = false;
   pmtest::when_modal([&](HWND box) {
@@ -193,7 +230,7 @@ TEST_F(MessageBoxes, TheDefaultButtonHasTheFocus) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->window(), box_widget(box));
-    if (auto* button = qobject_cast<QPushButton*>(focus)) focused = button->text().toStdString();
+    if (auto* button = qobject_cast<QPushButton*>(focus)) focused = button->text().remove(u'&').toStdString();
   }, MBID_CANCEL);
   EXPECT_EQ(show(MB_YESNOCANCEL | MB_DEFBUTTON2), MBID_CANCEL);
   EXPECT_EQ(focused, "No");
