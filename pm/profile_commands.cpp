@@ -23,6 +23,7 @@ namespace {
 
 constexpr LONG DIALOG_TEXT_SIZE = 50;  // bytes with the NUL, for a title and a button text
 constexpr char SAVE_PATTERN[] = "*.prS";
+constexpr char PROFILE_ENDING[] = ".prs";  // added to a name saved without an ending of its own
 constexpr ULONG OPEN_DIALOG_FLAGS = FDS_OPEN_DIALOG | FDS_HELPBUTTON | FDS_CENTER;                       // 265
 constexpr ULONG SAVE_DIALOG_FLAGS = FDS_SAVEAS_DIALOG | FDS_ENABLEFILELB | FDS_HELPBUTTON | FDS_CENTER;  // 2569
 constexpr ULONG TEST_READ_FLAGS = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW;     // 0x0001
@@ -75,6 +76,19 @@ void copy_path(char (&to)[N], const char* from) {
   std::size_t length = std::min(std::strlen(from), N - 1);
   std::memcpy(to, from, length);
   to[length] = '\0';
+}
+
+// A name typed without an ending ("bob") is saved as a profile ("bob.prs"),
+// so that the Open dialog, which lists profiles only, shows it again. A
+// path that has no room for the ending is kept as it is.
+template <std::size_t N>
+void add_profile_ending(char (&path)[N]) {
+  const char* slash = std::strrchr(path, '/');
+  const char* name = slash != nullptr ? slash + 1 : path;
+  if (*name == '\0' || std::strchr(name, '.') != nullptr) return;
+  std::size_t length = std::strlen(path);
+  if (length + sizeof PROFILE_ENDING > N) return;
+  std::memcpy(path + length, PROFILE_ENDING, sizeof PROFILE_ENDING);
 }
 
 // Opens the file with the flags and mode and closes it again; the action
@@ -171,6 +185,7 @@ bool ask_save_path() {
   copy_path(dialog.szFullFile, CurrentProfilePath[0] != '\0' ? CurrentProfilePath : SAVE_PATTERN);
   if (!run_file_dialog(dialog)) return false;
   copy_path(CurrentProfilePath, dialog.szFullFile);
+  add_profile_ending(CurrentProfilePath);
   return true;
 }
 

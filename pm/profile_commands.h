@@ -11,8 +11,9 @@ void open_profile();
 void save_profile();
 void save_profile_as();
 // Runs the Save as dialog, starting from the current profile's path or
-// "*.prS". True, with the chosen path in CurrentProfilePath, after OK;
-// false, with CurrentProfilePath as it was, otherwise.
+// "*.prS". True, with the chosen path in CurrentProfilePath, after OK
+// (".prs" added to a name without an ending); false, with
+// CurrentProfilePath as it was, otherwise.
 bool ask_save_path();
 
 // The file dialogs' procedures: help panels for WM_HELP, the standard

@@ -76,21 +76,65 @@ TEST(Profiles, SavedOptionsComeBackWhenTheProfileIsOpened) {
 // writes to it at once. Save as proposes the current path.
 TEST(Profiles, SaveWithoutAProfileAsksForOneThenWritesAtOnce) {
   Outcome run = run_program(scripted([](Session& s) {
-    s.file_dialog_next(s.folder() + "/ben");  // no extension is added
+    s.file_dialog_next(s.folder() + "/ben.txt");
     s.choose(CMD_SAVE);
-    s.note_file("ben");
+    s.note_file("ben.txt");
     colours_only(s);
     s.choose(CMD_SAVE);
-    s.note_file("ben");
+    s.note_file("ben.txt");
     s.cancel_next_file_dialog();
     s.choose(CMD_SAVE_AS);
     s.note_title();
   }));
   EXPECT_EQ(run.lines({"file", "title", "box"}),
             (Lines{"title Tavrolt - New Student", SAVE_DIALOG + "folder=./home/Documents name= filter=*.prS help",
-                   "file ben: " + INITIAL, "file ben: " + COLOURS_ONLY,
-                   SAVE_DIALOG + "folder=. name=ben filter=* help, cancelled", "title Tavrolt - ./ben"}))
+                   "file ben.txt: " + INITIAL, "file ben.txt: " + COLOURS_ONLY,
+                   SAVE_DIALOG + "folder=. name=ben.txt filter=* help, cancelled", "title Tavrolt - ./ben.txt"}))
       << run.text();
+}
+
+// A name typed without an ending is saved as a profile, which the Open
+// dialog then lists; its full name is in the title, and an existing
+// profile of that name is asked about. A name with an ending of its own is
+// kept as typed.
+TEST(Profiles, ANameWithoutAnEndingIsSavedAsAProfile) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* saved;  // the file written
+    bool existed;       // a file of the saved name was there: the question comes, Yes
+    bool listed;        // the Open dialog lists it
+  };
+  const Case cases[] = {
+      // name,                 typed,        saved,         existed, listed
+      {"no ending",            "bob",        "bob.prs",     false,   true},
+      {"an existing profile",  "bob",        "bob.prs",     true,    true},
+      {"an ending of its own", "bob.txt",    "bob.txt",     false,   false},
+      {"capitals kept",        "Bob.PRS",    "Bob.PRS",     false,   true},
+  };
+  for (const Case& c : cases) {
+    Outcome run = run_program(scripted([&c](Session& s) {
+      if (c.existed) write_file(c.saved, OLD_BYTES);
+      s.file_dialog_next(s.folder() + "/" + c.typed);
+      if (c.existed) s.answer_next_box(MBID_YES);
+      s.choose(CMD_SAVE_AS);
+      s.note_title();
+      s.note_file(c.saved);
+      s.act_in_next([&s](HWND dialog) {
+        for (const std::string& name : pmtest::file_dialog_view(dialog).listed) s.note("Open lists " + name);
+        pmtest::press_key(VK_ESC);
+      });
+      s.choose(CMD_OPEN);
+    }));
+    Lines expected;
+    if (c.existed) expected.push_back(QUESTION);
+    expected.push_back(std::string("title Tavrolt - ./") + c.saved);
+    expected.push_back(std::string("file ") + c.saved + ": " + INITIAL);
+    if (c.listed) expected.push_back(std::string("Open lists ") + c.saved);
+    const std::string saved = c.saved;
+    Lines seen = run.lines({"box", "file " + saved, "title Tavrolt - ./", "Open lists " + saved});
+    EXPECT_EQ(seen, expected) << c.name << "\n" << run.text();
+  }
 }
 
 // An existing file: Yes overwrites it, Cancel leaves it and the title, No
