@@ -1,6 +1,7 @@
 // The command table of the main window and the actions of the practice run.
 #include "pm/dispatch.h"
 
+#include "core/message_catalogue.h"
 #include "core/practice_options.h"
 #include "core/practice_run.h"
 #include "platform/api/win_msgbox.h"
@@ -17,7 +18,16 @@ namespace {
 constexpr char STATS_CAPTION[] = "Student Stats";
 
 // Start: the run begins; the first word is drawn once this has returned.
+// With no kind of words turned on there is nothing to draw: the teacher is
+// told where to choose some, and no run starts.
 void start_practice() {
+  CategoryId enabled[CATEGORY_COUNT];
+  USHORT enabledCount = 0;
+  build_enabled_list(practiceOptions, enabled, enabledCount);
+  if (enabledCount == 0) {
+    show_message(shellState.clientWindow, MSG_NO_WORDS_CHOSEN, MB_OK | MB_INFORMATION, FALSE);
+    return;
+  }
   start_run(practiceOptions);
   WinPostMsg(shellState.clientWindow, WM_COMMAND, MPFROMSHORT(CMD_NEXT_WORD), MPVOID);
 }

@@ -101,6 +101,7 @@ constexpr MessageId MSG_FILE_EXISTS = 16;
 constexpr MessageId MSG_FILE_INFO_ERROR = 19;
 constexpr MessageId MSG_NO_MEMORY = 20;
 constexpr MessageId MSG_READ_ERROR = 21;
+constexpr MessageId MSG_NO_WORDS_CHOSEN = 22;  // Start with no kind of words turned on
 
 // Help panels named by the help table and its subtables.
 constexpr USHORT PANEL_MAIN_WINDOW = 2100;

@@ -1,5 +1,5 @@
-// The message catalogue: every error text the program reports and its one
-// question, shown by show_message. Texts in code page 437, each at most 49
+// The message catalogue: every error text the program reports, its one
+// question and its one notice, shown by show_message. Texts in code page 437, each at most 49
 // characters so that it fits show_message's 50-byte buffer.
 #include "resources/ids.h"
 #include "resources/tables.h"
@@ -33,6 +33,7 @@ const TextBundle messageTable[] = {
          "Error getting file information.",                 // 19 MSG_FILE_INFO_ERROR
          "Not enough memory.",                              // 20 MSG_NO_MEMORY
          "Error reading file.",                             // 21 MSG_READ_ERROR
+         "No words are chosen. Choose some under Options.", // 22 MSG_NO_WORDS_CHOSEN
      }},
 };
 const USHORT messageTableBundleCount = sizeof messageTable / sizeof messageTable[0];

@@ -91,6 +91,7 @@ const TextCase catalogue[] = {
     {MSG_FILE_INFO_ERROR, "Error getting file information."},
     {MSG_NO_MEMORY, "Not enough memory."},
     {MSG_READ_ERROR, "Error reading file."},
+    {MSG_NO_WORDS_CHOSEN, "No words are chosen. Choose some under Options."},
 };
 
 class CatalogueTextTest : public RecordingTest, public testing::WithParamInterface<TextCase> {};

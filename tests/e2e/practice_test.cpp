@@ -255,6 +255,24 @@ TEST(Practice, TheSpaceBarDoesNothingWhileNoWordIsShown) {
       << run.text();
 }
 
+// Start with every kind of words turned off: a notice says where to choose
+// some, and no run starts; the space bar then opens no answer dialog.
+TEST(Practice, StartWithNoWordsChosenSaysWhereToChooseThem) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.act_in_next(e2e::toggle_and_press({CAT_LETTERS_3, CAT_LETTERS_4}, DID_OK));  // the two on at first
+    s.choose(CMD_SIZE);
+    s.ok_next_box();
+    s.choose(CMD_START);
+    s.look();
+    s.press_space();
+    s.look();
+  }));
+  EXPECT_EQ(run.lines({"screen", "dialog 3113", "beep", "alarm", "box", "unexpected"}),
+            (Lines{"box owner=client style=0x0030 id=1001 caption=- text=No words are chosen. Choose some under Options.",
+                   "screen blank", "screen blank", "unexpected dialogs 0"}))
+      << run.text();
+}
+
 TEST(Practice, OnlyAPressedSpaceBarOpensTheAnswerDialog) {
   Outcome run = run_program(scripted([](Session& s) {
     s.choose(CMD_START);

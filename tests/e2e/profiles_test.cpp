@@ -303,14 +303,16 @@ TEST(Profiles, CanadaOkClearsThePersonsFlagAProfileBrought) {
     answer_and_finish(s, persons);
     s.act_in_next(toggle_and_press({}, DID_OK));  // OK, no box touched
     s.choose(CMD_CANADA);
+    s.ok_next_box();  // nothing is turned on now: Start says so
     s.choose(CMD_START);
     s.look();
     s.choose(CMD_SAVE);
     s.note_file("tessa.prs");
   }));
   EXPECT_EQ(run.lines({"box", "beep", "screen", "file tessa"}),
-            (Lines{stats_box(1, 0), "screen blank", "file tessa.prs: 0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n"
-                                                 "0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0\\r\\n"}))
+            (Lines{stats_box(1, 0), "box owner=client style=0x0030 id=1001 caption=- text=No words are chosen. Choose some under Options.", "screen blank",
+                   "file tessa.prs: 0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n"
+                   "0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0\\r\\n"}))
       << run.text();
 }
 

@@ -44,6 +44,7 @@ const Text MESSAGES[] = {
     {19,   "MSG_FILE_INFO_ERROR",     "Error getting file information."},
     {20,   "MSG_NO_MEMORY",           "Not enough memory."},
     {21,   "MSG_READ_ERROR",          "Error reading file."},
+    {22,   "MSG_NO_WORDS_CHOSEN",     "No words are chosen. Choose some under Options."},
 };
 
 // Every id that has a text in the bundles, with the text; an id given
