@@ -40,6 +40,8 @@ MRESULT main_window_proc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(0);
     case HM_QUERY_KEYS_HELP:
       return MRFROMSHORT(PANEL_KEYS_HELP);
+    case WM_QUERYTRACKINFO:
+      return limit_frame_size(window, static_cast<PTRACKINFO>(PVOIDFROMMP(mp2)));
     default:
       return WinDefWindowProc(window, msg, mp1, mp2);
   }

@@ -1,12 +1,14 @@
 // The word on display and the answer typed for it.
 #include "pm/word_display.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/practice_run.h"
 #include "platform/api/dos_api.h"
 #include "platform/api/gpi.h"
 #include "platform/api/win_dialog.h"
+#include "platform/api/win_frame.h"
 #include "platform/api/win_queue.h"
 #include "pm/center_dialog.h"
 #include "pm/help.h"
@@ -19,6 +21,10 @@ constexpr LONG PROMPT_LENGTH = sizeof PROMPT - 1;  // 29 characters
 constexpr POINTL PROMPT_AT = {0, 10};
 constexpr char WORD_FACE[] = "Tms Rmn";
 constexpr ULONG WORD_PLACEMENT = DT_CENTER | DT_VCENTER;
+// The longest word of the word files, in the widest lower-case letter: the
+// client is never narrower than it.
+constexpr char WIDEST_WORD[] = "mmmmmmmmmmmmmm";  // 14 letters
+constexpr LONG TEXT_MARGIN = 4;  // pels left free around the texts
 
 // True from the space bar until the answer has been judged and its beep
 // has sounded: every paint meanwhile leaves the client blank, so that no
@@ -42,6 +48,13 @@ void draw_prompt_and_word(HPS ps, HWND client) {
   // The font is made afresh for every paint, so it is released with it.
   GpiSetCharSet(ps, LCID_DEFAULT);
   GpiDeleteSetId(ps, WORD_FONT_LCID);
+}
+
+// The width and height a text takes in the presentation space's font.
+POINTL text_extent(HPS ps, const char* text) {
+  RECTL box = {0, 0, 0x7FFF, 0x7FFF};
+  WinDrawText(ps, -1, text, &box, CLR_NEUTRAL, CLR_BACKGROUND, DT_LEFT | DT_BOTTOM | DT_QUERYEXTENT);
+  return {box.xRight - box.xLeft, box.yTop - box.yBottom};
 }
 
 // Blanks the client while the answer is asked for, so that the word cannot
@@ -112,6 +125,29 @@ MRESULT entry_dialog_proc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     default:
       return WinDefDlgProc(dialog, msg, mp1, mp2);
   }
+}
+
+// The word is centred in the client, and the prompt line stands at its
+// foot: the client is tall enough that the word's lower half and the
+// prompt line fit below the middle, and as wide as the wider of the two.
+MRESULT limit_frame_size(HWND client, PTRACKINFO track) {
+  HPS ps = WinGetPS(client);
+  const POINTL prompt = text_extent(ps, PROMPT);
+  create_word_font(ps, WORD_FONT_LCID, WORD_FACE);
+  GpiSetCharSet(ps, WORD_FONT_LCID);
+  set_char_box_points(ps, WORD_SIZE_DECIPOINTS, WORD_SIZE_DECIPOINTS);
+  const POINTL word = text_extent(ps, WIDEST_WORD);
+  GpiSetCharSet(ps, LCID_DEFAULT);
+  GpiDeleteSetId(ps, WORD_FONT_LCID);
+  WinReleasePS(ps);
+  const LONG clientWidth = std::max(prompt.x + PROMPT_AT.x, word.x) + 2 * TEXT_MARGIN;
+  const LONG clientHeight = 2 * (PROMPT_AT.y + prompt.y + TEXT_MARGIN) + word.y;
+  // The frame's own parts (title bar, menu bar, border) come on top.
+  SWP frame = {}, inner = {};
+  WinQueryWindowPos(WinQueryWindow(client, QW_PARENT), &frame);
+  WinQueryWindowPos(client, &inner);
+  track->ptlMinTrackSize = {clientWidth + frame.cx - inner.cx, clientHeight + frame.cy - inner.cy};
+  return MRFROMLONG(TRUE);
 }
 
 LONG create_word_font(HPS ps, LONG lcid, const char* faceName) {

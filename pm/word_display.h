@@ -3,6 +3,7 @@
 // dialog's procedure.
 #pragma once
 #include "platform/api/os2_types.h"
+#include "platform/api/win_frame.h"
 
 constexpr LONG WORD_FONT_LCID = 3;        // local identifier of the word's font
 constexpr SHORT WORD_SIZE_DECIPOINTS = 300;  // 30 points, both ways
@@ -13,6 +14,11 @@ constexpr ULONG WRONG_ANSWER_DURATION = 500;   // ms
 // WM_PAINT of the main client: the prompt and the current word, or nothing
 // while no word is current.
 void paint_word(HWND client);
+
+// WM_QUERYTRACKINFO of the main frame, which its client answers: the
+// least frame size at which a word of 14 letters and the prompt line
+// below it both fit without touching. TRUE.
+MRESULT limit_frame_size(HWND client, PTRACKINFO track);
 
 // WM_CHAR of the main client: the space bar, pressed while a word is shown,
 // hides the word and asks for it; every other key stroke does nothing.

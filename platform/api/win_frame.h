@@ -47,6 +47,17 @@ constexpr USHORT SC_SYSMENU = 0x8007;
 constexpr USHORT SC_RESTORE = 0x8008;
 constexpr USHORT SC_TASKMANAGER = 0x8011;
 
+// How small a frame may be made: the frame asks with WM_QUERYTRACKINFO
+// (mp2: the TRACKINFO to fill), which its client answers, TRUE when it
+// filled it. Sizes are the frame's, decoration included, in pels.
+constexpr ULONG WM_QUERYTRACKINFO = 0x004E;
+
+struct TRACKINFO {
+  POINTL ptlMinTrackSize;  // the least width and height, 0 for no limit
+  POINTL ptlMaxTrackSize;  // the most, 0 for no limit
+};
+using PTRACKINFO = TRACKINFO*;
+
 // Menu messages.
 constexpr ULONG MM_INSERTITEM = 0x0180;
 constexpr ULONG MM_DELETEITEM = 0x0181;

@@ -377,6 +377,7 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
     case WM_INITMENU:
     case HM_QUERY_KEYS_HELP:  // the help manager asks the frame; the client answers
+    case WM_QUERYTRACKINFO:   // so does the frame itself, for its least size
       if (client) return WinSendMsg(client, msg, mp1, mp2);
       break;
     case WM_SYSCOMMAND:
@@ -389,6 +390,22 @@ MRESULT frame_proc(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
       break;
   }
   return WinDefWindowProc(frame, msg, mp1, mp2);
+}
+
+// The least size the frame's WM_QUERYTRACKINFO answers becomes its
+// client's least size, so that Qt's layout keeps the frame at least that
+// large however the window is resized; a larger frame grows to it.
+void frame_limit_size(HWND frame, HWND client) {
+  TRACKINFO track{};
+  if (WinSendMsg(frame, WM_QUERYTRACKINFO, MPVOID, MPFROMP(&track)) == nullptr) return;
+  SWP outer, inner;
+  WindowRecord* clientRecord = win_record(client);
+  if (clientRecord == nullptr || !clientRecord->widget || !WinQueryWindowPos(frame, &outer) ||
+      !WinQueryWindowPos(client, &inner))
+    return;
+  const int width = std::max<LONG>(0, track.ptlMinTrackSize.x - (outer.cx - inner.cx));
+  const int height = std::max<LONG>(0, track.ptlMinTrackSize.y - (outer.cy - inner.cy));
+  clientRecord->widget->setMinimumSize(width, height);
 }
 
 // Where the shell puts a new main window: cascaded, three quarters of the screen.
@@ -568,6 +585,7 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, PULONG createFlags, PCSZ 
       WinDestroyWindow(frame);
       return NULLHANDLE;
     }
+    frame_limit_size(frame, clientWindow);
   }
   if (frameStyle & WS_VISIBLE) {
     widget->show();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "platform/api/os2.h"
 #include "platform/testing/testing.h"
@@ -271,6 +273,43 @@ TEST(Practice, StartWithNoWordsChosenSaysWhereToChooseThem) {
             (Lines{"box owner=client style=0x0030 id=1001 caption=- text=No words are chosen. Choose some under Options.",
                    "screen blank", "screen blank", "unexpected dialogs 0"}))
       << run.text();
+}
+
+// What the client shows, told as a person would see it: how many bands of
+// ink lie one above the other with blank rows between them (the word, the
+// prompt line), and whether the ink keeps off the client's edges.
+std::string ink_layout(const pmtest::Pixels& pixels) {
+  std::map<ULONG, int> counts;
+  for (ULONG rgb : pixels.rgb) ++counts[rgb];
+  ULONG background = 0;
+  for (const auto& [rgb, count] : counts)
+    if (count > counts[background]) background = rgb;
+  int bands = 0;
+  bool inBand = false, edgesClear = true;
+  for (int y = 0; y < pixels.height; ++y) {
+    bool inked = false;
+    for (int x = 0; x < pixels.width; ++x) {
+      if (pixels.at(x, y) == background) continue;
+      inked = true;
+      if (x == 0 || x == pixels.width - 1 || y == 0 || y == pixels.height - 1) edgesClear = false;
+    }
+    if (inked && !inBand) ++bands;
+    inBand = inked;
+  }
+  return "bands " + std::to_string(bands) + (edgesClear ? ", edges clear" : ", cut at an edge");
+}
+
+// Shrunk as far as the window manager lets it, the main window still shows
+// a word of 14 letters whole above the prompt line, apart from it.
+TEST(Practice, TheMainWindowKeepsRoomForALongWordAndThePrompt) {
+  Outcome run = run_program(scripted([](Session& s) {
+    s.act_in_next(e2e::toggle_and_press({CAT_LETTERS_3, CAT_LETTERS_4, CAT_LETTERS_14}, DID_OK));
+    s.choose(CMD_SIZE);
+    s.choose(CMD_START);
+    s.resize(78, 48);
+    s.note("shrunk: " + ink_layout(pmtest::window_pixels(s.client())));
+  }));
+  EXPECT_EQ(run.lines({"shrunk"}), (Lines{"shrunk: bands 2, edges clear"})) << run.text();
 }
 
 TEST(Practice, OnlyAPressedSpaceBarOpensTheAnswerDialog) {
