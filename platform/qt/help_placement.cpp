@@ -62,8 +62,12 @@ QRect help_place_beside(QSize wanted, const QRect& asker, const QRect& screen) {
 
 void help_place_window(QWidget* help, QSize wanted, QWidget* asker) {
   if (asker == nullptr || asker->screen() == nullptr) return;
-  const QMargins helpFrame = wm_frame_extents(help);
-  const QRect askerFrame = asker->geometry().marginsAdded(wm_frame_extents(asker));
+  const QMargins askerMargins = wm_frame_extents(asker);
+  // A help window hidden again may be told no frame at all (the window
+  // manager forgets it at the unmap): it gets one like the asker's then.
+  QMargins helpFrame = wm_frame_extents(help);
+  if (helpFrame.isNull()) helpFrame = askerMargins;
+  const QRect askerFrame = asker->geometry().marginsAdded(askerMargins);
   if (help->isVisible() && !help->geometry().marginsAdded(helpFrame).intersects(askerFrame)) return;
   const QRect placed = help_place_beside(wanted.grownBy(helpFrame), askerFrame, asker->screen()->availableGeometry());
   help->setGeometry(placed.marginsRemoved(helpFrame));
