@@ -54,7 +54,6 @@ constexpr ULONG WM_QUERYTRACKINFO = 0x004E;
 
 struct TRACKINFO {
   POINTL ptlMinTrackSize;  // the least width and height, 0 for no limit
-  POINTL ptlMaxTrackSize;  // the most, 0 for no limit
 };
 using PTRACKINFO = TRACKINFO*;
 

@@ -403,7 +403,8 @@ void dlg_make_spares() {
 // A titled dialog grows across, as for its texts, until its title bar
 // shows the whole title.
 DialogUnits dlg_units_for_title(DialogUnits units, const DialogTemplate& dialogTemplate, const QFrame& widget) {
-  int needed = frame_title_width(widget.windowTitle(), dlg_window_flags(dialogTemplate.frameFlags)) - 2 * widget.frameWidth();
+  const Qt::WindowFlags flags = dlg_window_flags(dialogTemplate.frameFlags);
+  const int needed = frame_title_width(widget.windowTitle(), flags) - 2 * widget.frameWidth();
   while (dlg_to_pels(units, dialogTemplate.frame).cx < needed) ++units.charWidth;
   return units;
 }

@@ -53,7 +53,8 @@ QRect help_place_beside(QSize wanted, const QRect& asker, const QRect& screen) {
   const QSize least = wanted / 2;
   const QRect* best = nullptr;
   for (const QRect& room : rooms)
-    if (room.width() >= least.width() && room.height() >= least.height() && (best == nullptr || area(room) > area(*best)))
+    if (room.width() >= least.width() && room.height() >= least.height() &&
+        (best == nullptr || area(room) > area(*best)))
       best = &room;
   if (best != nullptr) return placed_in(wanted, *best, asker);
   const int y = std::clamp(asker.top(), screen.top(), screen.bottom() + 1 - wanted.height());

@@ -310,7 +310,9 @@ TEST(Profiles, CanadaOkClearsThePersonsFlagAProfileBrought) {
     s.note_file("tessa.prs");
   }));
   EXPECT_EQ(run.lines({"box", "beep", "screen", "file tessa"}),
-            (Lines{stats_box(1, 0), "box owner=client style=0x0030 id=1001 caption=- text=No words are chosen. Choose some under Options.", "screen blank",
+            (Lines{stats_box(1, 0),
+                   "box owner=client style=0x0030 id=1001 caption=- text=No words are chosen. Choose some under Options.",
+                   "screen blank",
                    "file tessa.prs: 0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0 0\\r\\n"
                    "0 0 0 0\\r\\n0 0 0 0\\r\\n0 0 0\\r\\n"}))
       << run.text();

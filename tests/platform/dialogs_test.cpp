@@ -174,7 +174,9 @@ TEST_F(DialogTest, InitDialogComesFirstAndTheFirstTabStopGetsTheFocus) {
 // dialog shows it from the moment it opens, on a check box as on a push
 // button that gets the focus without the keyboard.
 TEST_F(DialogTest, TheFocusIsMarkedBeforeAnyKeyIsPressed) {
-  auto picture = [](HWND dialog, USHORT id) { return win_record(WinWindowFromID(dialog, id))->widget->grab().toImage(); };
+  auto picture = [](HWND dialog, USHORT id) {
+    return win_record(WinWindowFromID(dialog, id))->widget->grab().toImage();
+  };
   bool checkBoxMarked = false, buttonMarked = false;
   run_dialog(TEST_DIALOG_OPTIONS, [&](HWND dialog) {
     QImage firstFocused = picture(dialog, TEST_CHECK_FIRST);
