@@ -89,6 +89,11 @@ using PFNEXITLIST = void (*)(ULONG reason);
 constexpr ULONG EXLST_ADD = 1;
 constexpr ULONG EXLST_REMOVE = 2;
 constexpr ULONG EXLST_EXIT = 3;
+// Our own, with EXLST_ADD: the procedure touches no window and may run on
+// another thread. When a termination signal finds the main thread held in
+// a long call, the process still ends after a grace time of two seconds,
+// with 128 + the signal's number, and only such procedures run then.
+constexpr ULONG EXLST_ANY_THREAD = 0x010000;
 constexpr ULONG TC_EXIT = 0;       // reasons passed to an exit-list procedure
 constexpr ULONG TC_HARDERROR = 1;
 constexpr ULONG TC_TRAP = 2;
@@ -119,6 +124,6 @@ APIRET DosGetDateTime(PDATETIME dateTime);
 // once it has played. With no sound device it waits out the duration.
 APIRET DosBeep(ULONG frequency, ULONG duration);
 // orderCode: the function in the low byte (EXLST_*), the invocation order
-// in the next byte.
+// in the next byte, EXLST_ANY_THREAD in the third.
 APIRET DosExitList(ULONG orderCode, PFNEXITLIST routine);
 [[noreturn]] void DosExit(ULONG action, ULONG result);

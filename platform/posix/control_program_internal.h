@@ -1,7 +1,8 @@
 // What the window system and the Control Program's own blocking calls need
 // from the exit list: termination signals arrive through a self-pipe that
 // the message loop and every blocking wait watch, so that the process ends
-// from the main thread and no window code ever runs inside a signal handler.
+// from the main thread and no window code ever runs inside a signal handler
+// (nor on the watchdog that ends it when the main thread is held).
 #pragma once
 
 // Readable when SIGTERM, SIGINT or SIGHUP has come; -1 before any exit-list
