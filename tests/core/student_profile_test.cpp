@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <fcntl.h>
+#include <ctime>
 #include <unistd.h>
 
 #include <algorithm>
@@ -206,6 +208,68 @@ TEST_F(StudentProfileTest, ATakenTemporaryNameIsPassedOverAndLeftAsItWas) {
   EXPECT_EQ(names_in(folder), (std::vector<std::string>{".tavrolt-0.tmp", "student.Prs"}));
 }
 
+// Sets a file's (or a link's own) modification time that many seconds back.
+void age(const fs::path& path, int seconds) {
+  struct timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Killed saves leave files of the temporary pattern behind, some empty:
+// however many there are, the next save still replaces the profile in one
+// step (a new file, not the old one written over), and those a killed save
+// left more than a minute ago are removed. Fresh ones may belong to a save
+// still running, and anything not of the pattern, not a regular file or not
+// the user's own stays; with or without unnamed files in the file system.
+TEST_F(StudentProfileTest, LeftoversOfKilledSavesNeverStopTheProfileBeingReplaced) {
+  struct Case {
+    const char* name;
+    int leftoverAge;        // seconds
+    bool unnamedFiles;      // the file system has O_TMPFILE
+    bool leftoversRemoved;
+  };
+  const Case cases[] = {
+      {"stale leftovers", 120, true, true},
+      {"stale leftovers, named temporary files", 120, false, true},
+      {"fresh leftovers", 0, true, false},
+      {"fresh leftovers, named temporary files", 0, false, false},
+  };
+  const std::vector<std::string> notOurs = {".tavrolt-0.tmp.bak", ".tavrolt-.tmp", "notes.tmp",
+                                            ".tavrolt-a b.tmp", ".tavrolt-9.tmp.d"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> leftovers = {".tavrolt-Zx81abCD09qe.tmp"};
+    for (int n = 0; n < 100; ++n) leftovers.push_back(".tavrolt-" + std::to_string(n) + ".tmp");
+    for (const std::string& name : leftovers) write_bytes(path(name), name.size() % 2 ? "" : "0 1 1");
+    for (const std::string& name : notOurs) write_bytes(path(name), "kept");
+    fs::create_directory(path(".tavrolt-1dir.tmp"));
+    fs::create_symlink(path("notes.tmp"), path(".tavrolt-7link.tmp"));
+    // Only the superuser can make a file that belongs to someone else.
+    const bool theirs = geteuid() == 0;
+    if (theirs) {
+      write_bytes(path(".tavrolt-theirs.tmp"), "");
+      ASSERT_EQ(chown(path(".tavrolt-theirs.tmp").c_str(), 4321, 4321), 0);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) age(entry.path(), c.leftoverAge + 3600);
+    for (const std::string& name : leftovers) age(path(name), c.leftoverAge);
+    const std::string file = path("student.Prs");
+    write_bytes(file, COUNTING_FILE);
+    const ino_t before = inode_of(file);
+    if (!c.unnamedFiles) pmtest::fail_call("O_TMPFILE");
+    ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+    pmtest::clear_faults();
+    EXPECT_NE(inode_of(file), before);
+    EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+    std::vector<std::string> expected = {"student.Prs", ".tavrolt-1dir.tmp", ".tavrolt-7link.tmp"};
+    expected.insert(expected.end(), notOurs.begin(), notOurs.end());
+    if (theirs) expected.push_back(".tavrolt-theirs.tmp");
+    if (!c.leftoversRemoved) expected.insert(expected.end(), leftovers.begin(), leftovers.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(folder), expected);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+}
+
 TEST_F(StudentProfileTest, AProfileInAMissingFolderIsNotWritten) {
   const std::string file = (folder / "missing" / "student.Prs").string();
   EXPECT_FALSE(write_profile(file.c_str(), PracticeOptions{}));
@@ -264,7 +328,7 @@ TEST_F(StudentProfileTest, AProfileThatCannotBeReplacedIsWrittenInPlace) {
     bool secondName;       // a hard link to the profile
   };
   const Case cases[] = {
-      {"a folder that takes no new file", "DosOpen", ".tavrolt-0.tmp", false},
+      {"a folder that takes no new file", "open_temporary", nullptr, false},
       {"owner and group cannot be kept", "DosSetFileInfo", nullptr, false},
       {"other names of the same file", nullptr, nullptr, true},
   };
