@@ -120,10 +120,12 @@ APIRET DosResetBuffer(HFILE file);
 // Our own: makes the length bytes the whole contents of the regular file
 // fileName (a symbolic link's target), created if new, so that the file is
 // at every moment all old or all new: the bytes go into a new file in the
-// same folder, which then takes the file's place with its owner, group and
-// access bits. The file is written over in place instead when a new file
-// could not stand for it: it has other names (hard links), its owner and
-// group cannot be given to a new file, or the folder takes no new file.
+// same folder, which then takes the file's place with its owner, group,
+// access bits and extended attributes (access control lists among them).
+// The file is written over in place instead when a new file could not
+// stand for it: it has other names (hard links), its owner, group or one
+// of its extended attributes cannot be given to a new file, or the folder
+// takes no new file.
 // ERROR_ACCESS_DENIED, nothing changed, for anything but a regular file or
 // one the caller may not write; ERROR_WRITE_FAULT when the write failed,
 // the old contents kept where the file was replaced.

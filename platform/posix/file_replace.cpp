@@ -4,22 +4,26 @@
 // (O_TMPFILE) until it is complete and flushed, then linked under a name
 // of our own pattern and renamed over the file in one step. Where the file
 // system has no unnamed files, the new file gets a random name that no
-// other file holds (O_EXCL). Leftovers of our pattern that a killed save
+// other file holds (O_EXCL). The new file takes the old one's owner, group,
+// access bits and extended attributes (access control lists first). Leftovers of our pattern that a killed save
 // left behind are removed once they are clearly stale. The file is written
 // in place instead, when a new file could not stand for it: it has other
-// names (hard links), its owner and group cannot be given to a new file,
-// or the folder takes no new file.
+// names (hard links), its owner, group or one of its extended attributes
+// cannot be given to a new file, or the folder takes no new file.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/posix/control_program_internal.h"
 #include "platform/api/dos_api.h"
@@ -129,6 +133,68 @@ void fr_remove_leftovers(const std::string& folder) {
   closedir(entries);
 }
 
+// ---- Extended attributes ---------------------------------------------------
+
+// The access control lists go first: the other attributes are then set
+// under the access the old file gave.
+constexpr const char* ACL_ATTRIBUTES[] = {"system.posix_acl_access", "system.posix_acl_default"};
+
+bool fr_is_acl(const std::string& name) {
+  return std::find(std::begin(ACL_ATTRIBUTES), std::end(ACL_ATTRIBUTES), name) != std::end(ACL_ATTRIBUTES);
+}
+
+// The names of the file's extended attributes, access control lists first;
+// none where the file system has no extended attributes. False when they
+// cannot be listed.
+bool fr_attribute_names(int fd, std::vector<std::string>& names) {
+  names.clear();
+  for (;;) {
+    const ssize_t size = flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;
+    std::string list(std::size_t(size), '\0');
+    const ssize_t got = flistxattr(fd, list.data(), list.size());
+    if (got < 0 && errno == ERANGE) continue;  // the list grew meanwhile
+    if (got < 0) return false;
+    for (std::size_t at = 0; at < std::size_t(got); at = list.find('\0', at) + 1)
+      names.emplace_back(list.c_str() + at);
+    std::stable_partition(names.begin(), names.end(), fr_is_acl);
+    return true;
+  }
+}
+
+bool fr_attribute_value(int fd, const std::string& name, std::string& value) {
+  for (;;) {
+    const ssize_t size = fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value.assign(std::size_t(size), '\0');
+    const ssize_t got = fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if (got < 0 && errno == ERANGE) continue;
+    if (got < 0) return false;
+    value.resize(std::size_t(got));
+    return true;
+  }
+}
+
+// Gives the new file the old one's extended attributes, and only those
+// (the folder's default access control list may have given it others).
+// False when one cannot be kept, as for an attribute that only the
+// superuser may set.
+bool fr_copy_attributes(int from, int to) {
+  std::vector<std::string> kept, given;
+  if (!fr_attribute_names(from, kept) || !fr_attribute_names(to, given)) return false;
+  for (const std::string& name : given) {
+    if (std::find(kept.begin(), kept.end(), name) == kept.end() && fremovexattr(to, name.c_str()) != 0)
+      return false;
+  }
+  std::string value;
+  for (const std::string& name : kept) {
+    if (!fr_attribute_value(from, name, value) || pmtest::should_fail("fsetxattr", name.c_str()) ||
+        fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0)
+      return false;
+  }
+  return true;
+}
+
 // ---- The new file --------------------------------------------------------
 
 // A file system without unnamed files says so in one of these ways.
@@ -186,10 +252,11 @@ void fr_flush_folder(const std::string& folder) {
 }
 
 // Writes the bytes into a new file beside the target, which then takes the
-// target's place with its owner, group and access bits, so that a failed
+// target's place with its owner, group, access bits and extended
+// attributes, so that a failed
 // write leaves the old file whole. NotBeside, with nothing changed, when the
 // target must be written in place instead.
-Outcome fr_write_beside(const std::string& target, const void* bytes, ULONG length,
+Outcome fr_write_beside(const std::string& target, const void* bytes, ULONG length, HFILE existing,
                         const FILEOWNERSHIP* old) {
   if (old != nullptr && old->linkCount > 1) return Outcome::NotBeside;
   const std::string folder = fr_folder(target);
@@ -198,7 +265,9 @@ Outcome fr_write_beside(const std::string& target, const void* bytes, ULONG leng
   if (!fr_create(folder, replacement)) return Outcome::NotBeside;
   FILEOWNERSHIP kept = old ? *old : FILEOWNERSHIP{};
   Outcome outcome = Outcome::Written;
-  if (old != nullptr && DosSetFileInfo(replacement.file, FIL_OWNERSHIP, &kept, sizeof kept) != NO_ERROR)
+  if (old != nullptr &&
+      (DosSetFileInfo(replacement.file, FIL_OWNERSHIP, &kept, sizeof kept) != NO_ERROR ||
+       !fr_copy_attributes(cp_descriptor(existing), cp_descriptor(replacement.file))))
     outcome = Outcome::NotBeside;
   else if (!fr_write_through(replacement.file, bytes, length))
     outcome = Outcome::Failed;
@@ -242,7 +311,7 @@ APIRET DosReplaceFile(PCSZ fileName, const void* bytes, ULONG length) {
       existing && DosQueryFileInfo(existing, FIL_OWNERSHIP, &ownership, sizeof ownership) == NO_ERROR;
   const Outcome outcome =
       existing && !owned ? Outcome::NotBeside
-                         : fr_write_beside(target, bytes, length, owned ? &ownership : nullptr);
+                         : fr_write_beside(target, bytes, length, existing, owned ? &ownership : nullptr);
   APIRET rc = outcome == Outcome::Written  ? NO_ERROR
               : outcome == Outcome::Failed ? ERROR_WRITE_FAULT
                                            : fr_write_in_place(existing, target, bytes, length);

@@ -209,7 +209,8 @@ HelpLibraryView read_help_library(const std::string& path);
 // name or path, matched on its last component; the block size for
 // DosAllocMem); within DosReplaceFile (argument: the folder's path)
 // "open_temporary" (the folder takes no new file) and "O_TMPFILE" (the
-// file system has no unnamed files), "WinCreateHelpInstance",
+// file system has no unnamed files), and "fsetxattr" (argument: the
+// extended attribute's name), "WinCreateHelpInstance",
 // "WinAssociateHelpInstance", and
 // the help instance's requests by message name ("HM_DISPLAY_HELP",
 // "HM_EXT_HELP", "HM_HELP_INDEX" ...), and "xcb_get_window_attributes"

@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <fcntl.h>
 #include <ctime>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <iostream>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -367,6 +371,86 @@ TEST_F(StudentProfileTest, AReplacedProfileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(status.st_uid, 4321u);
   EXPECT_EQ(status.st_gid, 4322u);
   EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+}
+
+// An access control list in the kernel's form: a version, then entries of
+// tag, permissions and id; here the owner may read and write, user 4321 and
+// the group may read.
+std::string acl_letting_a_user_read() {
+  struct Entry {
+    uint16_t tag, permissions;
+    uint32_t id;
+  };
+  constexpr uint32_t NO_ID = 0xFFFFFFFF;
+  const Entry entries[] = {{0x01, 6, NO_ID}, {0x02, 4, 4321}, {0x04, 4, NO_ID}, {0x10, 4, NO_ID}, {0x20, 0, NO_ID}};
+  const uint32_t version = 2;
+  std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
+  bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  return bytes;
+}
+
+std::string attribute_of(const std::string& path, const char* name) {
+  char value[256];
+  const ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
+  return size < 0 ? "(none)" : std::string(value, std::size_t(size));
+}
+
+// Extended attributes, a class folder's access control list among them,
+// stay with a replaced profile. One that cannot be given to a new file
+// keeps the profile where it is: written in place, every attribute kept.
+// A file system without such attributes skips its case.
+TEST_F(StudentProfileTest, AReplacedProfileKeepsItsExtendedAttributes) {
+  struct Case {
+    const char* name;
+    const char* attribute;
+    std::string value;
+    bool replaced;  // false: the attribute cannot be set on a new file
+  };
+  const Case cases[] = {
+      {"a user attribute", "user.class", "4b", true},
+      {"an access control list", "system.posix_acl_access", acl_letting_a_user_read(), true},
+      {"an attribute a new file cannot take", "user.class", "4b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = path("shared.Prs");
+    write_bytes(file, COUNTING_FILE);
+    fs::permissions(file, fs::perms(0640), fs::perm_options::replace);
+    if (setxattr(file.c_str(), c.attribute, c.value.data(), c.value.size(), 0) != 0) {
+      ASSERT_EQ(errno, ENOTSUP) << "setting " << c.attribute;
+      std::cout << "skipped: the temporary folder takes no " << c.attribute << "\n";
+      continue;
+    }
+    const std::string before = attribute_of(file, c.attribute);
+    const ino_t inode = inode_of(file);
+    if (!c.replaced) pmtest::fail_call("fsetxattr", c.attribute);
+    ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+    pmtest::clear_faults();
+    EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+    EXPECT_EQ(inode_of(file) != inode, c.replaced);
+    EXPECT_EQ(attribute_of(file, c.attribute), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"shared.Prs"});
+    fs::remove(file);
+  }
+}
+
+// A folder whose default access control list would give every new file
+// one: a profile that had none is not given one by being saved.
+TEST_F(StudentProfileTest, AReplacedProfileTakesNoAttributeFromItsFolder) {
+  const std::string file = path("student.Prs");
+  write_bytes(file, COUNTING_FILE);
+  fs::permissions(file, fs::perms(0600), fs::perm_options::replace);
+  const std::string acl = acl_letting_a_user_read();
+  if (setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
+    ASSERT_EQ(errno, ENOTSUP);
+    GTEST_SKIP() << "the temporary folder takes no access control list";
+  }
+  const ino_t inode = inode_of(file);
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  EXPECT_NE(inode_of(file), inode);
+  EXPECT_EQ(attribute_of(file, "system.posix_acl_access"), "(none)");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 }
 
 // A name as long as the file system allows leaves no room for a longer
