@@ -65,15 +65,20 @@ std::string fr_folder(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-// The file that is written: a symbolic link's target, so the link stays.
+// The file that is written: where a symbolic link leads, through any
+// chain of links, so that the links stay; a link that leads nowhere yet
+// names the file to create. A loop of links is left as it is (opening
+// it then fails).
 std::string fr_written_file(const char* path) {
-  std::error_code error;
-  fs::path target(path);
-  if (fs::is_symlink(target, error)) {
-    fs::path resolved = fs::weakly_canonical(target, error);
-    if (!error) return resolved.string();
+  constexpr int LINK_HOPS = 40;  // as the kernel follows
+  fs::path file(path);
+  for (int hop = 0; hop < LINK_HOPS; ++hop) {
+    std::error_code error;
+    const fs::path leadsTo = fs::read_symlink(file, error);
+    if (error) break;  // no link: this is the file
+    file = leadsTo.is_absolute() ? leadsTo : file.parent_path() / leadsTo;
   }
-  return target.string();
+  return file.string();
 }
 
 // Writes the bytes from where the file stands, cuts the file there and
@@ -301,7 +306,7 @@ APIRET DosReplaceFile(PCSZ fileName, const void* bytes, ULONG length) {
     return ERROR_INVALID_PARAMETER;
   const std::string target = fr_written_file(fileName);
   struct stat status {};
-  const bool exists = stat(target.c_str(), &status) == 0;
+  const bool exists = lstat(target.c_str(), &status) == 0;
   // An existing file is opened first: one the user may not write, or that
   // is no regular file, is neither replaced nor written.
   HFILE existing = exists ? fr_open(target, EXISTING_ONLY) : NULLHANDLE;

@@ -21,6 +21,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/student_profile.h"
@@ -192,14 +193,48 @@ TEST_F(StudentProfileTest, ANewProfileIsCreated) {
   EXPECT_EQ(names_in(folder), std::vector<std::string>{"new.Prs"});
 }
 
-TEST_F(StudentProfileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
-  const std::string target = path("real.Prs");
-  const std::string link = path("link.Prs");
-  write_bytes(target, "old");
-  fs::create_symlink(target, link);
-  ASSERT_TRUE(write_profile(link.c_str(), PracticeOptions{}));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(read_bytes(target), INITIAL_FILE);
+// A profile saved under a symbolic link is written where the link leads,
+// through a chain of links too, and the links stay; a link that leads
+// nowhere yet leads to the profile that the save creates.
+TEST_F(StudentProfileTest, WritingThroughASymbolicLinkWritesWhereItLeads) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, where it leads
+    const char* target;
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"to a profile", {{"link.Prs", "real.Prs"}}, "real.Prs", true},
+      {"to no file yet", {{"link.Prs", "real.Prs"}}, "real.Prs", false},
+      {"into another folder, no file yet", {{"link.Prs", "class/real.Prs"}}, "class/real.Prs", false},
+      {"to a link to no file yet", {{"link.Prs", "middle.Prs"}, {"middle.Prs", "real.Prs"}}, "real.Prs",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directory(folder / "class");
+    if (c.targetExists) write_bytes(path(c.target), "old");
+    for (const auto& [name, leadsTo] : c.links) fs::create_symlink(leadsTo, path(name));
+    ASSERT_TRUE(write_profile(path("link.Prs").c_str(), PracticeOptions{}));
+    for (const auto& [name, leadsTo] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(path(name))) << name;
+      EXPECT_EQ(fs::read_symlink(path(name)), leadsTo) << name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path(c.target))));
+    EXPECT_EQ(read_bytes(path(c.target)), INITIAL_FILE);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+}
+
+// Links that lead to one another in a loop name no file: nothing is written.
+TEST_F(StudentProfileTest, ALoopOfLinksIsNotWritten) {
+  fs::create_symlink("b.Prs", path("a.Prs"));
+  fs::create_symlink("a.Prs", path("b.Prs"));
+  EXPECT_FALSE(write_profile(path("a.Prs").c_str(), PracticeOptions{}));
+  EXPECT_EQ(fs::read_symlink(path("a.Prs")), "b.Prs");
+  EXPECT_EQ(fs::read_symlink(path("b.Prs")), "a.Prs");
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"a.Prs", "b.Prs"}));
 }
 
 TEST_F(StudentProfileTest, ATakenTemporaryNameIsPassedOverAndLeftAsItWas) {
