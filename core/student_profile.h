@@ -8,7 +8,8 @@
 extern const CategoryId PROFILE_ORDER[CATEGORY_COUNT];
 
 // Writes the flags as six lines ending in CR LF. Only a regular file (or a
-// symbolic link to one, written through to its target) is written. The text
+// symbolic link to one, written through to its target, which is created if
+// it does not exist yet) is written. The text
 // goes to a new file beside the profile, which then replaces the profile
 // with its owner, group, access bits and extended attributes (access control
 // lists among them), so that a failed write leaves the old profile as it

@@ -118,17 +118,19 @@ APIRET DosSetFileSize(HFILE file, ULONG size);
 // Writes what was written to the file through to the disk.
 APIRET DosResetBuffer(HFILE file);
 // Our own: makes the length bytes the whole contents of the regular file
-// fileName (a symbolic link's target), created if new, so that the file is
-// at every moment all old or all new: the bytes go into a new file in the
+// fileName, created if new (under a symbolic link: the file it leads to,
+// also when that does not exist yet), so that the file is at every moment
+// all old or all new: the bytes go into a new file in the
 // same folder, which then takes the file's place with its owner, group,
 // access bits and extended attributes (access control lists among them).
 // The file is written over in place instead when a new file could not
 // stand for it: it has other names (hard links), its owner, group or one
 // of its extended attributes cannot be given to a new file, or the folder
 // takes no new file.
-// ERROR_ACCESS_DENIED, nothing changed, for anything but a regular file or
-// one the caller may not write; ERROR_WRITE_FAULT when the write failed,
-// the old contents kept where the file was replaced.
+// Nothing changes where the file cannot be opened for writing: DosOpen's
+// answer then (ERROR_ACCESS_DENIED for anything but a regular file or one
+// the caller may not write). ERROR_WRITE_FAULT when the write failed, the
+// old contents kept where the file was replaced.
 APIRET DosReplaceFile(PCSZ fileName, const void* bytes, ULONG length);
 APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags);
 APIRET DosFreeMem(PVOID block);

@@ -59,9 +59,8 @@ void exl_note_signal(int signalNumber) {
   errno = savedErrno;
 }
 
-// Takes the next procedure to run off the list, sorted by order at the
-// first take; with anyThreadOnly the next that may run on any thread.
-// Null when none is left.
+// Takes the next procedure in order off the list; with anyThreadOnly the
+// next that may run on any thread. Null when none is left.
 PFNEXITLIST exl_take_next(bool anyThreadOnly) {
   std::lock_guard lock(exitProceduresLock);
   std::stable_sort(exitProcedures.begin(), exitProcedures.end(),

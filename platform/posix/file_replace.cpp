@@ -5,11 +5,12 @@
 // of our own pattern and renamed over the file in one step. Where the file
 // system has no unnamed files, the new file gets a random name that no
 // other file holds (O_EXCL). The new file takes the old one's owner, group,
-// access bits and extended attributes (access control lists first). Leftovers of our pattern that a killed save
-// left behind are removed once they are clearly stale. The file is written
-// in place instead, when a new file could not stand for it: it has other
-// names (hard links), its owner, group or one of its extended attributes
-// cannot be given to a new file, or the folder takes no new file.
+// access bits and extended attributes (access control lists first).
+// Leftovers of our pattern that a killed save left behind are removed once
+// they are clearly stale. The file is written in place instead, when a new
+// file could not stand for it: it has other names (hard links), its owner,
+// group or one of its extended attributes cannot be given to a new file, or
+// the folder takes no new file.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,12 +53,9 @@ struct Replacement {
   std::string name;  // empty while the file is unnamed
 };
 
-HFILE fr_open(const std::string& path, ULONG openFlags) {
-  HFILE file = NULLHANDLE;
+APIRET fr_open(const std::string& path, ULONG openFlags, HFILE* file) {
   ULONG action = 0;
-  if (DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, openFlags, WRITING, nullptr) != NO_ERROR)
-    return NULLHANDLE;
-  return file;
+  return DosOpen(path.c_str(), file, &action, 0, FILE_NORMAL, openFlags, WRITING, nullptr);
 }
 
 std::string fr_folder(const std::string& path) {
@@ -258,9 +256,8 @@ void fr_flush_folder(const std::string& folder) {
 
 // Writes the bytes into a new file beside the target, which then takes the
 // target's place with its owner, group, access bits and extended
-// attributes, so that a failed
-// write leaves the old file whole. NotBeside, with nothing changed, when the
-// target must be written in place instead.
+// attributes, so that a failed write leaves the old file whole. NotBeside,
+// with nothing changed, when the target must be written in place instead.
 Outcome fr_write_beside(const std::string& target, const void* bytes, ULONG length, HFILE existing,
                         const FILEOWNERSHIP* old) {
   if (old != nullptr && old->linkCount > 1) return Outcome::NotBeside;
@@ -292,8 +289,10 @@ Outcome fr_write_beside(const std::string& target, const void* bytes, ULONG leng
 // Writes over the file's own bytes: its owner, group, access bits and
 // every one of its names stay as they were.
 APIRET fr_write_in_place(HFILE existing, const std::string& target, const void* bytes, ULONG length) {
-  HFILE file = existing ? existing : fr_open(target, EXISTING_OR_NEW);
-  if (file == NULLHANDLE) return ERROR_ACCESS_DENIED;
+  HFILE file = existing;
+  if (file == NULLHANDLE) {
+    if (APIRET rc = fr_open(target, EXISTING_OR_NEW, &file); rc != NO_ERROR) return rc;
+  }
   const bool written = fr_write_through(file, bytes, length);
   if (file != existing) DosClose(file);
   return written ? NO_ERROR : ERROR_WRITE_FAULT;
@@ -309,8 +308,10 @@ APIRET DosReplaceFile(PCSZ fileName, const void* bytes, ULONG length) {
   const bool exists = lstat(target.c_str(), &status) == 0;
   // An existing file is opened first: one the user may not write, or that
   // is no regular file, is neither replaced nor written.
-  HFILE existing = exists ? fr_open(target, EXISTING_ONLY) : NULLHANDLE;
-  if (exists && existing == NULLHANDLE) return ERROR_ACCESS_DENIED;
+  HFILE existing = NULLHANDLE;
+  if (exists) {
+    if (APIRET rc = fr_open(target, EXISTING_ONLY, &existing); rc != NO_ERROR) return rc;
+  }
   FILEOWNERSHIP ownership{};
   const bool owned =
       existing && DosQueryFileInfo(existing, FIL_OWNERSHIP, &ownership, sizeof ownership) == NO_ERROR;
