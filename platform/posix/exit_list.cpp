@@ -83,6 +83,18 @@ void exl_run(ULONG reason) {
   std::fflush(nullptr);
 }
 
+// Flushes standard output and error where that need not wait: not while
+// the held main thread is writing to one, nor into a pipe that is full
+// because no one reads it.
+void exl_flush_unless_busy() {
+  for (FILE* stream : {stdout, stderr}) {
+    if (ftrylockfile(stream) != 0) continue;
+    pollfd writable{fileno(stream), POLLOUT, 0};
+    if (poll(&writable, 1, 0) == 1 && (writable.revents & POLLOUT) != 0) fflush_unlocked(stream);
+    funlockfile(stream);
+  }
+}
+
 // The watchdog: waits for the first signal, gives the main thread the
 // grace time to end the process through the whole list, then runs what of
 // the list may run here and ends the process itself. Signals are blocked
@@ -99,7 +111,7 @@ void exl_watch(int readEnd) {
   exitListDone = true;
   exitListRunning = true;
   while (PFNEXITLIST routine = exl_take_next(true)) routine(TC_KILLPROCESS);
-  std::fflush(nullptr);
+  exl_flush_unless_busy();
   _exit(128 + signalNumber);
 }
 

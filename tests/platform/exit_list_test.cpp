@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -162,6 +163,20 @@ void end_by_signal_while_held(int signalNumber) {
   for (;;) sleep(60);
 }
 
+// The main thread held writing to standard error, a pipe that no one
+// reads: the watchdog neither waits for the stream nor for the pipe.
+void end_by_signal_while_writing(int signalNumber) {
+  alarm(30);
+  int unread[2];
+  if (pipe(unread) != 0) return;
+  dup2(unread[1], STDERR_FILENO);
+  DosExitList(EXLST_ADD | EXLST_ANY_THREAD, procedure_w);
+  register_a();
+  kill(getpid(), signalNumber);
+  const std::string text(1 << 20, 'x');
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 // A read that waits for data that never comes.
 void wait_on_silent_pipe() {
   int fds[2];
@@ -196,6 +211,8 @@ const EndingCase endingCases[] = {
      "c 3\nw 3\n"},
     {"SigHupWhileTheMainThreadIsHeld", [] { end_by_signal_while_held(SIGHUP); }, 128 + SIGHUP,
      "c 3\nw 3\n"},
+    {"SigIntWhileTheMainThreadWritesToAFullPipe", [] { end_by_signal_while_writing(SIGINT); },
+     128 + SIGINT, "w 3\n"},
     // Back in its loop within the grace time, the main thread runs the whole list.
     {"AnyThreadProcedureRunsFromTheLoopToo",
      [] { DosExitList(EXLST_ADD | EXLST_ANY_THREAD, procedure_w); end_by_signal(SIGINT); }, 128 + SIGINT,
