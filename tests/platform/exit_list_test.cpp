@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -92,6 +93,11 @@ struct ChildEnd {
 // output and exit code. In the child: runs body, which should end it.
 ChildEnd run_child(const std::function<void()>& body) {
   if (in_child()) {
+    // This program's file-dialog tests give it a home folder of its own,
+    // which an end that runs no destructors (_exit) would leave behind;
+    // the child needs none.
+    if (const char* home = std::getenv("HOME"); home && std::string(home).starts_with("/tmp/tavrolt-home-"))
+      std::filesystem::remove_all(home);
     body();
     say("body returned\n");
     std::fflush(nullptr);
