@@ -24,7 +24,9 @@ FUZZ_SECONDS := 300
 setup:
 	@scripts/setup
 
-# The program is built for its install prefix. A build folder made by
+# PREFIX is where make install puts the program; the installed tree finds its
+# files from its own place, so it may also be installed elsewhere with
+# `cmake --install build --prefix DIR` or moved as a whole. A build folder made by
 # `make run` or `make install` leaves the tests out, so their packages are not
 # needed; `make test` turns them on, and from then on the folder keeps them.
 configure:
