@@ -19,20 +19,11 @@
 
 #include "core/student_profile.h"
 #include "platform/testing/testing.h"
+#include "tests/support/profile_file_order.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The categories in the order of the file's values.
-const CategoryId FILE_ORDER[CATEGORY_COUNT] = {
-    CAT_LETTERS_2,  CAT_LETTERS_3,   CAT_LETTERS_4,     CAT_LETTERS_5,
-    CAT_LETTERS_6,  CAT_LETTERS_7,   CAT_LETTERS_8,     CAT_LETTERS_9,
-    CAT_LETTERS_10, CAT_LETTERS_11,  CAT_LETTERS_12,    CAT_LETTERS_13,
-    CAT_LETTERS_14, CAT_COLORS,      CAT_MONTHS,        CAT_PROVINCES,
-    CAT_CAPITALS,   CAT_NUMBERS_0_9, CAT_NUMBERS_10_19, CAT_NUMBERS_TENS,
-    CAT_DAYS,       CAT_PERSONS,     CAT_WATERS,
-};
 
 const std::string INITIAL_FILE =
     "0 1 1 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0\r\n";
