@@ -5,7 +5,6 @@
 
 #include "platform/qt/font_set.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/session_bus.h"
 #include "platform/qt/style.h"
 
 #include <QApplication>
@@ -152,8 +151,6 @@ bool display_start_application() {
     return false;
   }
   const bool xcb = platform == Platform::Xcb;
-  // While no thread reads the environment.
-  if (xcb) session_bus_disable_where_unreachable(SESSION_BUS_LAUNCHER_FOLDER);
   std::jthread fontSetStart = start_font_set();
   qtHandler = qInstallMessageHandler(hold_message);
   if (xcb) session_bus_start();
