@@ -110,9 +110,8 @@ bool screen_too_shallow() {
 // and waits for it; where no bus runs, libdbus first tries to start one in
 // a process of its own. Asked on a thread of its own while Qt connects to
 // the display, the bus is there, or known to be missing, by then. The
-// thread belongs to the main thread's end: exit() joins it before Qt's
-// statics go.
-thread_local std::jthread sessionBusStart;
+// process's end joins it before Qt's statics go.
+std::jthread sessionBusStart;
 
 // libdbus starts a bus by forking and allocating in the child before it
 // executes the launcher. glibc's allocator allows that while other threads
@@ -132,7 +131,7 @@ void session_bus_start() {
 
 // A start that fails ends Qt again; the bus thread is done first.
 void end_application() {
-  if (sessionBusStart.joinable()) sessionBusStart.join();
+  display_end();
   delete qApp;
 }
 
@@ -142,6 +141,10 @@ void end_application() {
 std::jthread start_font_set() { return std::jthread(font_set_start); }
 
 }  // namespace
+
+void display_end() {
+  if (sessionBusStart.joinable()) sessionBusStart.join();
+}
 
 bool display_start_application() {
   const Platform platform = wanted_platform();

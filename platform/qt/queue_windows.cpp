@@ -16,6 +16,7 @@
 
 #include "platform/posix/control_program_internal.h"
 #include "platform/qt/display_start.h"
+#include "platform/qt/process_end.h"
 #include "platform/qt/fonts.h"
 #include "platform/api/resource_formats.h"
 #include "platform/testing/testing.h"
@@ -46,16 +47,9 @@ HWND nextHandle = FIRST_WINDOW;
 HWND focusWindow = 0;  // the last window given the focus, for widgets Qt does not focus yet
 QPointer<QSocketNotifier> signalNotifier;
 
-// The exit list normally runs while Qt is whole: exit_list.cpp runs it from
-// a thread-local destructor made after this one, so destroyed first. Once
-// this watcher is destroyed Qt's own thread data may be gone too, so any
-// window destroyed later (an exit list run from the atexit fallback) is only
-// taken off the table, its widget left to the ending process.
+// Set by the process's end (process_end.cpp): Qt's own thread data may be
+// gone, so a window destroyed then only leaves the table.
 bool processEnding = false;
-struct ExitWatch {
-  ~ExitWatch() { processEnding = true; }
-};
-thread_local ExitWatch exitWatch;
 
 // ---- Geometry: PM coordinates (origin bottom left, y upward) ---------------
 
@@ -221,7 +215,7 @@ HAB WinInitialize(ULONG) {
   // The module's first icon is the program's: windows without one of their
   // own, the dialogs, show it in their title bars.
   if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
-  (void)&exitWatch;  // its destructor tells us when the process ends
+  process_end_arm();
   fonts_install_substitutions();
   input_filter_start();
   static bool focusWatched = false;
@@ -258,6 +252,8 @@ HMQ WinCreateMsgQueue(HAB anchorBlock, LONG) {
   queue.clock.start();
   return MESSAGE_QUEUE;
 }
+
+void win_process_ending() { processEnding = true; }
 
 // Destroying the queue destroys the windows of its thread.
 BOOL WinDestroyMsgQueue(HMQ messageQueue) {

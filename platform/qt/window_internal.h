@@ -129,6 +129,9 @@ void mq_end_modal(HWND modal, ULONG result);
 
 // The window WinSetFocus or Qt last gave the focus, 0 when none.
 HWND win_last_focus();
+// The process is ending: windows destroyed from now on leave their widgets
+// to it.
+void win_process_ending();
 
 // ---- The input filter (input_filter.cpp) --------------------------------------
 // Installs the one application-wide event filter, once a QApplication exists;
