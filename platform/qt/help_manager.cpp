@@ -264,7 +264,7 @@ HWND WinCreateHelpInstance(HAB anchorBlock, PHELPINIT helpInit) {
   record->procedure = help_instance_proc;
   record->data = help;
   helpInit->ulReturnCode = help->loadError;
-  help_watch_f1();
+  input_filter_start();
   return win_add(std::move(record));
 }
 
