@@ -188,7 +188,7 @@ HWND fdlg_create(HWND parent, HWND owner, PFILEDLG record) {
 QString fdlg_chosen_path(const FileDialogParts& parts) {
   QString typed = parts.name ? parts.name->text() : QString();
   if (typed.isEmpty()) return {};
-  if (typed == u'~' || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, QDir::homePath());
+  if (typed == u'~' || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, fdlg_user_folder(QUF_HOME));
   return QDir::cleanPath(parts.widget->directory().absoluteFilePath(typed));
 }
 

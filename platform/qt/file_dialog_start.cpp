@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
+#include "platform/api/dos_api.h"
+#include "platform/api/dos_user_folders.h"
 #include "platform/qt/file_dialog_internal.h"
 
 namespace {
@@ -15,12 +16,16 @@ namespace {
 constexpr char SETTINGS_FILE[] = "file-dialog.ini";
 constexpr char FOLDER_KEY[] = "lastFolder";  // the file system's bytes of the folder
 
+// The settings file in the user's config folder; "" when the user has no
+// home, so that nothing is kept.
 QString fdlg_settings_path() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QString folder = fdlg_user_folder(QUF_CONFIG);
+  if (folder.isEmpty()) return {};
   return folder + u'/' + QCoreApplication::applicationName() + u'/' + QLatin1String(SETTINGS_FILE);
 }
 
 QString fdlg_remembered_folder() {
+  if (fdlg_settings_path().isEmpty()) return {};
   QSettings settings(fdlg_settings_path(), QSettings::IniFormat);
   return QFile::decodeName(settings.value(FOLDER_KEY).toByteArray());
 }
@@ -34,12 +39,12 @@ bool fdlg_usable(const QString& folder, bool saving) {
 QString fdlg_default_folder(bool saving) {
   const QString candidates[] = {
       fdlg_remembered_folder(),
-      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-      QDir::homePath(),
+      fdlg_user_folder(QUF_DOCUMENTS),
+      fdlg_user_folder(QUF_HOME),
   };
   for (const QString& folder : candidates)
     if (fdlg_usable(folder, saving)) return QFileInfo(folder).absoluteFilePath();
-  return QDir::homePath();
+  return QDir::rootPath();
 }
 
 bool is_pattern(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
@@ -58,7 +63,13 @@ FileDialogStart fdlg_start(const QString& initialName, bool saving) {
   return {folder, last, {}};
 }
 
+QString fdlg_user_folder(ULONG folder) {
+  char path[4096];
+  return DosQueryUserFolder(folder, path, sizeof path) == NO_ERROR ? QFile::decodeName(path) : QString();
+}
+
 void fdlg_remember_folder(const QString& folder) {
+  if (fdlg_settings_path().isEmpty()) return;
   QSettings settings(fdlg_settings_path(), QSettings::IniFormat);
   settings.setValue(FOLDER_KEY, QFile::encodeName(folder));
   settings.sync();

@@ -267,6 +267,26 @@ TEST_F(FileDialogTest, TheFolderLastUsedIsRemembered) {
   EXPECT_EQ(view_of(after).folder, (home.folder / "Documents").string());
 }
 
+// A relative XDG_CONFIG_HOME is ignored: the folder is kept under the
+// home's .config, never in the working folder.
+TEST_F(FileDialogTest, ARelativeConfigFolderIsIgnored) {
+  const fs::path working = fs::current_path();
+  fs::current_path(folder);
+  setenv("XDG_CONFIG_HOME", "settings", 1);
+  FILEDLG chosen = record(SAVE, path("*.prs"));
+  run(chosen, [](HWND d) {
+    pmtest::file_dialog_type(d, "cleo.prs");
+    pmtest::press_key(VK_ENTER);
+  });
+  setenv("XDG_CONFIG_HOME", (home.folder / ".config").c_str(), 1);
+  fs::current_path(working);
+  EXPECT_FALSE(fs::exists(folder / "settings"));
+  bool kept = false;
+  for (const auto& entry : fs::recursive_directory_iterator(home.folder / ".config"))
+    kept |= entry.path().filename() == "file-dialog.ini";
+  EXPECT_TRUE(kept);
+}
+
 TEST_F(FileDialogTest, HelpButtonAndF1SendWmHelpAndTheDialogStays) {
   FILEDLG dialog = record(OPEN, "*.Prs");
   bool stillShown = false;
