@@ -146,6 +146,7 @@ void fdlg_place(QWidget& widget, const FILEDLG& record) {
 }
 
 HWND fdlg_create(HWND parent, HWND owner, PFILEDLG record) {
+  fdlg_keep_qt_settings_away();
   auto* widget = new FileDialogWidget;  // no Qt parent: the owner is its transient parent only
   auto data = std::make_shared<FileDialogData>();
   data->record = record;
