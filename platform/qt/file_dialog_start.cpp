@@ -9,6 +9,9 @@
 // the folder's bytes, percent-encoded. Qt's file dialog would keep state of
 // its own in QtProject.conf through QSettings, which waits on a FIFO and
 // writes through links; it is given nowhere to keep it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -75,9 +78,13 @@ QString fdlg_remembered_folder() {
   return QFile::decodeName(bytes);
 }
 
+// A folder the dialog can list (read and search), and for a Save as
+// dialog also write, as the program's effective user: a folder that can no
+// longer be read would show as an empty list.
 bool fdlg_usable(const QString& folder, bool saving) {
-  QFileInfo info(folder);
-  return !folder.isEmpty() && info.isDir() && (!saving || info.isWritable());
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
+  const int access = R_OK | X_OK | (saving ? W_OK : 0);
+  return faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), access, AT_EACCESS) == 0;
 }
 
 // The folder a dialog without a folder of its own starts in.

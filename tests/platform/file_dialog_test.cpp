@@ -4,6 +4,8 @@
 // help, the owner disabled, and a dialog that cannot be made.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -416,6 +418,49 @@ TEST_F(SettingsFileTest, QtsOwnSettingsAreNeitherReadNorMade) {
   std::ofstream(qts()) << theirs;
   open_then_save();
   EXPECT_EQ(contents(qts()), theirs);
+}
+
+// Permissions hold for this thread while it lives, even when the tests run
+// as root: the capabilities that pass over them are put aside meanwhile.
+class PermissionsHold {
+ public:
+  PermissionsHold() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header_, reduced);
+  }
+  ~PermissionsHold() { syscall(SYS_capset, &header_, saved_); }
+  PermissionsHold(const PermissionsHold&) = delete;
+  PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
+
+// A remembered folder that can no longer be read is passed over by an
+// Open dialog, as one that can no longer be written is by Save as.
+TEST_F(FileDialogTest, ARememberedFolderThatCannotBeReadIsPassedOver) {
+  fs::create_directory(path("class 6"));
+  FILEDLG chosen = record(SAVE, path("class 6/*.prs"));
+  run(chosen, [](HWND d) {
+    pmtest::file_dialog_type(d, "cleo.prs");
+    pmtest::press_key(VK_ENTER);
+  });
+  fs::permissions(path("class 6"), fs::perms::owner_write);
+  std::string opened;
+  std::string saved;
+  {
+    PermissionsHold hold;
+    FILEDLG open = record(OPEN, "*.prs");
+    opened = view_of(open).folder;
+    FILEDLG save = record(SAVE, "*.prs");
+    saved = view_of(save).folder;
+  }
+  fs::permissions(path("class 6"), fs::perms::owner_all);
+  EXPECT_EQ(opened, (home.folder / "Documents").string());
+  EXPECT_EQ(saved, (home.folder / "Documents").string());
 }
 
 TEST_F(FileDialogTest, HelpButtonAndF1SendWmHelpAndTheDialogStays) {
