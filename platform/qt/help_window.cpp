@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,12 +40,20 @@ constexpr int CONTENTS_TAB = 0;
 constexpr int INDEX_TAB = 1;
 constexpr char PANEL_SCHEME[] = "panel";
 
-// The reading pane: the window follows its links; it loads no image or
-// other resource, so a library can reach nothing outside itself.
+// The reading pane: the window follows its links; it loads no image, style
+// sheet or other resource, so a library can reach nothing outside itself.
+// Every resource is an empty one, and an image one transparent pel: with
+// no answer, or no picture, Qt reads the file a panel names itself (a FIFO
+// waits for good, /dev/zero never ends).
 class HelpBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
-  QVariant loadResource(int, const QUrl&) override { return {}; }
+  QVariant loadResource(int type, const QUrl&) override {
+    if (type != QTextDocument::ImageResource) return QVariant(QByteArray());
+    QImage nothing(1, 1, QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+  }
 };
 
 struct HelpButton {

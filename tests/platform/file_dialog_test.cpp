@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "tests/platform/window_fixture.h"
+#include "tests/support/fifo_reader_watch.h"
 #include "tests/support/private_home.h"
 
 namespace {
@@ -297,29 +298,6 @@ TEST_F(FileDialogTest, ARelativeConfigFolderIsIgnored) {
 }
 
 // ---- Settings files ----------------------------------------------------------
-
-// Sees whether anything opens a FIFO for reading, and lets it go on at
-// once (a writer that opens and closes gives the reader an end of file),
-// so that a test of a program that would wait on it for good ends.
-class FifoReaderWatch {
- public:
-  explicit FifoReaderWatch(fs::path fifo)
-      : thread_([this, fifo = std::move(fifo)](std::stop_token stop) {
-          while (!stop.stop_requested()) {
-            int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-              opened_ = true;
-              close(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          }
-        }) {}
-  bool opened() const { return opened_; }
-
- private:
-  std::atomic<bool> opened_ = false;
-  std::jthread thread_;
-};
 
 std::string contents(const fs::path& file) {
   std::stringstream text;

@@ -2,9 +2,11 @@
 // requests and their results, F1 resolved through the help table for a
 // frame, its menu items, a message box and a dialog, keys help asked of the
 // associated window, and the help window read by keyboard.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "platform/qt/message_box_internal.h"
 #include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/fifo_reader_watch.h"
 
 namespace {
 
@@ -55,8 +58,8 @@ class HelpManagerTest : public WindowTest {
   }
 
   // An instance of the test library, associated with a new main window.
-  HWND make_help_for_frame() {
-    write_library(TEST_LIBRARY);
+  HWND make_help_for_frame(const std::string& library = TEST_LIBRARY) {
+    write_library(library);
     HELPINIT init = help_init();
     instance_ = WinCreateHelpInstance(anchorBlock, &init);
     frame_ = make_main_window();
@@ -317,6 +320,55 @@ TEST_F(HelpManagerTest, PanelsShowTheirMarkdownAsTextAndLinksLeadToPanels) {
   emit browser->anchorClicked(QUrl("panel:999"));
   emit browser->anchorClicked(QUrl("https://example.org/"));
   EXPECT_EQ(shown_page(), TEST_PANEL_FRAME) << "links that lead nowhere change nothing";
+}
+
+// What a panel names is never fetched: images by path, by file address or
+// by a relative name, and links to files. A FIFO would hold the program
+// for good; a picture on the disk would be shown.
+TEST_F(HelpManagerTest, PanelsLoadNothingTheyName) {
+  const std::filesystem::path fifo = folder_ / "fifo";
+  const std::filesystem::path picture = folder_ / "picture.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(picture.string())));
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(folder_);
+  struct Case {
+    const char* name;
+    std::string markdown;
+    std::string clicked;  // a link followed, "" for none
+  };
+  const Case cases[] = {
+      {"an image by path", "![a](" + fifo.string() + ")", ""},
+      {"an image by file address", "![a](file://" + fifo.string() + ")", ""},
+      {"an image by a relative name", "![a](fifo)", ""},
+      {"a picture by path", "![a](" + picture.string() + ")", ""},
+      {"a picture by a relative name", "![a](picture.png)", ""},
+      {"a link to a file", "[a](file://" + fifo.string() + ")", "file://" + fifo.string()},
+      {"a relative link", "[a](fifo)", "fifo"},
+  };
+  for (const Case& c : cases) {
+    FifoReaderWatch watch(fifo);
+    make_help_for_frame("@help-library 1\n@panel 200 1 The test frame\n" + c.markdown + "\n");
+    send(HM_DISPLAY_HELP, TEST_PANEL_FRAME);
+    auto* browser = win_record(instance_)->widget->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    browser->grab();  // laid out and painted, as on the screen
+    if (!c.clicked.empty()) emit browser->anchorClicked(QUrl(QString::fromStdString(c.clicked)));
+    pmtest::process_pending();
+    EXPECT_FALSE(watch.opened()) << c.name;
+    EXPECT_EQ(shown_page(), TEST_PANEL_FRAME) << c.name;
+    for (const char* name : {"picture.png", "fifo"}) {
+      for (const QString& url : {QString::fromLatin1(name), QString::fromStdString((folder_ / name).string())}) {
+        const QImage loaded = qvariant_cast<QImage>(browser->document()->resource(QTextDocument::ImageResource, QUrl(url)));
+        EXPECT_TRUE(loaded.isNull() || loaded.pixelColor(0, 0) != QColor(Qt::red)) << c.name;
+      }
+    }
+    WinDestroyHelpInstance(instance_);
+    instance_ = 0;
+  }
+  std::filesystem::current_path(working);
 }
 
 TEST_F(HelpManagerTest, TheIndexListsEveryPanelByTitleAndFilters) {
