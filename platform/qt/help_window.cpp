@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/qt/help_manager_internal.h"
+#include "platform/qt/help_markdown.h"
 #include "platform/qt/window_internal.h"
 
 namespace {
@@ -262,11 +263,12 @@ void HelpWindow::open_page(USHORT page, bool remember) {
   if (panel != nullptr) {
     QString title = panel_title(*panel);
     heading_->setText(showPanelIds_ ? QString::number(page) + QStringLiteral(": ") + title : title);
-    browser_->setMarkdown(QString::fromUtf8(panel->markdown.data(), int(panel->markdown.size())));
+    help_set_markdown(*browser_->document(), panel->markdown);
   } else {
     heading_->setText(QStringLiteral("Using help"));
-    browser_->setMarkdown(QString::fromUtf8(HELP_USING_PAGE));
+    help_set_markdown(*browser_->document(), HELP_USING_PAGE);
   }
+  browser_->moveCursor(QTextCursor::Start);
   for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it)
     if ((*it)->data(0, PANEL_ROLE).toUInt() == page) contents_->setCurrentItem(*it);
   update_buttons();

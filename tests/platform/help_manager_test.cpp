@@ -371,6 +371,27 @@ TEST_F(HelpManagerTest, PanelsLoadNothingTheyName) {
   std::filesystem::current_path(working);
 }
 
+// Panels are Markdown without HTML: a tag is shown as the text it is, and
+// the rest of the panel with it.
+TEST_F(HelpManagerTest, RawHtmlInAPanelShowsAsText) {
+  const std::string cases[] = {
+      "Before <img src=\"x\"> after.",
+      "<script>alert(1)</script>\n\nThe rest.",
+      "<div>\n\nInside.\n\n</div>",
+      "A <b>bold</b> &amp; <!-- hidden --> word.",
+  };
+  for (const std::string& markdown : cases) {
+    make_help_for_frame("@help-library 1\n@panel 200 1 The test frame\n" + markdown + "\n");
+    send(HM_DISPLAY_HELP, TEST_PANEL_FRAME);
+    std::string expected = markdown;
+    for (std::size_t at; (at = expected.find("\n\n")) != std::string::npos;) expected.replace(at, 2, "\n");
+    if (expected.find("&amp;") != std::string::npos) expected.replace(expected.find("&amp;"), 5, "&");
+    EXPECT_EQ(pmtest::help_window().text, expected) << markdown;
+    WinDestroyHelpInstance(instance_);
+    instance_ = 0;
+  }
+}
+
 TEST_F(HelpManagerTest, TheIndexListsEveryPanelByTitleAndFilters) {
   make_help_for_frame();
   EXPECT_EQ(send(HM_HELP_INDEX), 0u);
