@@ -87,7 +87,7 @@ class HelpManagerTest : public WindowTest {
 TEST_F(HelpManagerTest, CreationReportsWhatItCouldNotLoadAndTheInstanceIsStillDestroyed) {
   struct Case {
     const char* name;
-    const char* library;  // null: none; "/": a folder in its place
+    const char* library;  // null: none; "/": a folder in its place; "|": a FIFO
     USHORT table;
     ULONG returnCode;
   };
@@ -95,16 +95,21 @@ TEST_F(HelpManagerTest, CreationReportsWhatItCouldNotLoadAndTheInstanceIsStillDe
       {"a good library", TEST_LIBRARY, TEST_HELP_TABLE, 0},
       {"no library", nullptr, TEST_HELP_TABLE, HMERR_NO_LIBRARY},
       {"a folder in its place", "/", TEST_HELP_TABLE, HMERR_LIBRARY_UNREADABLE},
+      {"a FIFO in its place", "|", TEST_HELP_TABLE, HMERR_LIBRARY_UNREADABLE},
       {"not a library", "<html></html>", TEST_HELP_TABLE, HMERR_LIBRARY_INVALID},
       {"no help table", TEST_LIBRARY, TEST_HELP_TABLE_NONE, HMERR_NO_HELP_TABLE},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder_ / "Test.HLP");
-    if (c.library != nullptr && std::string(c.library) == "/") std::filesystem::create_directory(folder_ / "Test.HLP");
+    const std::string kind = c.library ? c.library : "";
+    if (kind == "/") std::filesystem::create_directory(folder_ / "Test.HLP");
+    else if (kind == "|") ASSERT_EQ(mkfifo((folder_ / "Test.HLP").c_str(), 0600), 0);
     else if (c.library != nullptr) write_library(c.library);
     HELPINIT init = help_init(c.table);
     init.ulReturnCode = 77;
+    FifoReaderWatch watch(folder_ / "Test.HLP");
     HWND instance = WinCreateHelpInstance(anchorBlock, &init);
+    EXPECT_FALSE(watch.opened()) << c.name << ": a FIFO is never opened, nor waited on";
     ASSERT_NE(instance, NULLHANDLE) << c.name;
     EXPECT_EQ(init.ulReturnCode, c.returnCode) << c.name;
     EXPECT_TRUE(WinDestroyHelpInstance(instance)) << c.name;
