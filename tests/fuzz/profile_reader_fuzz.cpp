@@ -105,12 +105,8 @@ APIRET DosRead(HFILE file, PVOID buffer, ULONG length, PULONG bytesRead) {
 
 APIRET DosClose(HFILE file) { return file == INPUT_FILE ? NO_ERROR : ERROR_INVALID_HANDLE; }
 
-// The writer's calls are never made here.
-APIRET DosWrite(HFILE, const void*, ULONG, PULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosQueryFileInfo(HFILE, ULONG, PVOID, ULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosSetFileInfo(HFILE, ULONG, PVOID, ULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosSetFileSize(HFILE, ULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosResetBuffer(HFILE) { return ERROR_ACCESS_DENIED; }
+// The writer's call is never made here.
+APIRET DosReplaceFile(PCSZ, const void*, ULONG) { return ERROR_ACCESS_DENIED; }
 
 namespace {
 
