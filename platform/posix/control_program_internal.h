@@ -9,6 +9,8 @@
 // Readable when SIGTERM, SIGINT or SIGHUP has come; -1 before any exit-list
 // procedure is registered.
 int cp_signal_pipe_fd();
+// Runs the exit list for a normal end (TC_EXIT), unless it has run.
+void cp_run_exit_list();
 // Called by the loop when the pipe is readable: runs the exit list and ends
 // the process with 128 + the signal number.
 void cp_handle_pending_signal();

@@ -221,6 +221,8 @@ void DosExit(ULONG /*action*/, ULONG result) {
   std::exit(int(result));
 }
 
+void cp_run_exit_list() { exl_run(TC_EXIT); }
+
 int cp_signal_pipe_fd() { return signalPipe[0]; }
 
 void cp_handle_pending_signal() {

@@ -2,10 +2,8 @@
 // fails leaving the old profile as it was, profiles written in place, and
 // names that are no regular file.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/xattr.h>
 #include <fcntl.h>
 #include <ctime>
@@ -26,20 +24,12 @@
 
 #include "core/student_profile.h"
 #include "platform/testing/testing.h"
+#include "tests/support/bound_socket.h"
+#include "tests/support/profile_file_order.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The categories in the order of the file's values.
-const CategoryId FILE_ORDER[CATEGORY_COUNT] = {
-    CAT_LETTERS_2,  CAT_LETTERS_3,   CAT_LETTERS_4,     CAT_LETTERS_5,
-    CAT_LETTERS_6,  CAT_LETTERS_7,   CAT_LETTERS_8,     CAT_LETTERS_9,
-    CAT_LETTERS_10, CAT_LETTERS_11,  CAT_LETTERS_12,    CAT_LETTERS_13,
-    CAT_LETTERS_14, CAT_COLORS,      CAT_MONTHS,        CAT_PROVINCES,
-    CAT_CAPITALS,   CAT_NUMBERS_0_9, CAT_NUMBERS_10_19, CAT_NUMBERS_TENS,
-    CAT_DAYS,       CAT_PERSONS,     CAT_WATERS,
-};
 
 const std::string INITIAL_FILE =
     "0 1 1 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0\r\n";
@@ -507,11 +497,8 @@ TEST_F(StudentProfileTest, AProfileWithTheLongestNameIsWritten) {
 TEST_F(StudentProfileTest, ANameThatIsNoRegularFileIsNeitherReadNorWritten) {
   ASSERT_EQ(mkfifo(path("fifo.Prs").c_str(), 0600), 0);
   fs::create_symlink(path("fifo.Prs"), path("link.Prs"));
-  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path("socket.Prs").c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  BoundSocket server(path("socket.Prs"));
+  ASSERT_TRUE(server.bound());
   std::vector<std::string> names = {"fifo.Prs", "link.Prs", "socket.Prs"};
   // A device node of the test's own, like /dev/null: only the superuser can make one.
   if (mknod(path("device.Prs").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) names.push_back("device.Prs");
@@ -523,7 +510,6 @@ TEST_F(StudentProfileTest, ANameThatIsNoRegularFileIsNeitherReadNorWritten) {
     EXPECT_FALSE(write_profile(path(name).c_str(), PracticeOptions{})) << name;
   }
   alarm(0);
-  close(listener);
   EXPECT_TRUE(fs::is_fifo(path("fifo.Prs")));
   EXPECT_TRUE(fs::is_socket(path("socket.Prs")));
   if (names.size() == 4) {
