@@ -1,6 +1,6 @@
-// The test seam's view of the help manager: what its help window shows, its buttons, and a library read as the help
-// manager reads it, with the links and text that Qt's Markdown makes of
-// each panel.
+// The test seam's view of the help manager: what its help window shows,
+// its buttons, and a library read as the help manager reads it, with the
+// links and text that Qt's Markdown makes of each panel.
 #include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
