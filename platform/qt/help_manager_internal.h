@@ -49,6 +49,4 @@ HelpWindow* help_window_of(HWND instance, bool create);
 // ---- F1 (help_keys.cpp) ------------------------------------------------------
 // The input filter's F1 stage: true when the help manager answered an F1
 // (or its release) for a window its instances serve.
-class QEvent;
-class QObject;
 bool help_take_f1(QObject* watched, QEvent* event);
