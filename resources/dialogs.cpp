@@ -121,9 +121,9 @@ const DialogItemTemplate myWordsControls[] = {
     {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, ID_MY_WORDS_LIST,
      6, 40, 134, 96, {}},
     {WC_BUTTON, "~Practise my words", CHECK_BOX, ID_PRACTISE_MY_WORDS, 6, 24, 100, 10, {}},
-    {WC_BUTTON, "~Open list...", PUSH_BUTTON, ID_OPEN_LIST, 146, 122, 72, 14, {}},
-    {WC_BUTTON, "~Save list...", PUSH_BUTTON, ID_SAVE_LIST, 146, 104, 72, 14, {}},
-    {WC_BUTTON, "~Add missed words", PUSH_BUTTON, ID_ADD_MISSED, 146, 86, 72, 14, {}},
+    {WC_BUTTON, "~Open list...", PUSH_BUTTON, ID_OPEN_LIST, 146, 122, 86, 14, {}},
+    {WC_BUTTON, "~Save list...", PUSH_BUTTON, ID_SAVE_LIST, 146, 104, 86, 14, {}},
+    {WC_BUTTON, "~Add missed words", PUSH_BUTTON, ID_ADD_MISSED, 146, 86, 86, 14, {}},
     {WC_BUTTON, "OK", PUSH_BUTTON | BS_DEFAULT, DID_OK, 6, 5, 40, 14, {}},
     {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 52, 5, 40, 14, {}},
     {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 98, 5, 40, 14, {}},
@@ -157,7 +157,7 @@ const DialogTemplate dialogTable[] = {
      {WC_FRAME, "Colors", OPTIONS_FRAME_STYLE, DLG_COLORS, 128, 51, 139, 50, {}},
      colorsControls, count_of(colorsControls)},
     {DLG_MY_WORDS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
-     {WC_FRAME, "My words", OPTIONS_FRAME_STYLE, DLG_MY_WORDS, 60, 30, 224, 150, {}},
+     {WC_FRAME, "My words", OPTIONS_FRAME_STYLE, DLG_MY_WORDS, 60, 30, 238, 150, {}},
      myWordsControls, count_of(myWordsControls)},
 };
 const USHORT dialogTableCount = sizeof dialogTable / sizeof dialogTable[0];
