@@ -325,4 +325,33 @@ TEST(MyWords, EscChangesNothing) {
   }
 }
 
+// A list that cannot be kept (the data folder's Tavrolt is a file) is
+// reported; the dialog closes, and this run practises it all the same.
+TEST(MyWords, AListThatCannotBeKeptIsReportedAndPractisedAllTheSame) {
+  const auto words = expected_draws({{"one"}}, 2);
+  Program program;
+  program.beforeStart = [] {
+    std::filesystem::create_directories("home/.local/share");
+    std::ofstream("home/.local/share/Tavrolt") << "not a folder";
+  };
+  program.script = [&words](Session& s) {
+    turn_off_three_and_four(s);
+    s.act_in_next([&s](HWND dialog) {
+      type_lines({"one"});
+      pmtest::process_pending();
+      toggle(dialog, {ID_PRACTISE_MY_WORDS});
+      s.ok_next_box();
+      enter_outside_the_list(dialog);
+    });
+    s.choose(CMD_MY_WORDS);
+    answer_and_finish(s, words);
+  };
+  Outcome run = run_program(program);
+  const Lines boxes = run.lines({"box"});
+  ASSERT_EQ(boxes.size(), 2u) << run.text();
+  EXPECT_TRUE(boxes[0].ends_with(" style=0x0040 id=1001 caption=- text=Your word list could not be kept."))
+      << boxes[0];
+  EXPECT_EQ(boxes[1], stats_box(2, 0));
+}
+
 }  // namespace
