@@ -208,7 +208,11 @@ HelpLibraryView read_help_library(const std::string& path);
 // "DosRead", "DosWrite", "DosResetBuffer", "DosSetFileSize",
 // "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file
 // name or path, matched on its last component; the block size for
-// DosAllocMem), "WinCreateHelpInstance", "WinAssociateHelpInstance", and
+// DosAllocMem); within DosReplaceFile (argument: the folder's path)
+// "open_temporary" (the folder takes no new file) and "O_TMPFILE" (the
+// file system has no unnamed files), and "fsetxattr" (argument: the
+// extended attribute's name), "WinCreateHelpInstance",
+// "WinAssociateHelpInstance", and
 // the help instance's requests by message name ("HM_DISPLAY_HELP",
 // "HM_EXT_HELP", "HM_HELP_INDEX" ...), and "xcb_get_window_attributes"
 // (the X server's answer about a client's X window, asked at its first

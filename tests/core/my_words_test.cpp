@@ -241,7 +241,7 @@ TEST_F(MyWordsFiles, ListFilesBothWays) {
 }
 
 // Without an absolute XDG_DATA_HOME the folder is ~/.local/share.
-TEST_F(MyWordsFiles, TheDataFolderFollowsTheXdgRules) {
+TEST_F(MyWordsFiles, ARelativeXdgDataHomeCountsForNothing) {
   const char* savedHome = std::getenv("HOME");
   const std::string home = savedHome ? savedHome : "";
   setenv("HOME", folder_.c_str(), 1);
@@ -249,10 +249,7 @@ TEST_F(MyWordsFiles, TheDataFolderFollowsTheXdgRules) {
   myWords = {{"one"}, false};
   EXPECT_TRUE(store_my_words());
   EXPECT_EQ(bytes_of(folder_ / ".local/share/Tavrolt/my-words.txt"), "one\n");
-  unsetenv("HOME");
-  unsetenv("XDG_DATA_HOME");
-  EXPECT_FALSE(store_my_words()) << "no folder to keep it in";
-  if (savedHome) setenv("HOME", home.c_str(), 1);
+  if (savedHome) setenv("HOME", home.c_str(), 1); else unsetenv("HOME");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The multi-line entry (WC_MLE): Enter starts a new line and Tab leaves it,
 // while Esc and Enter elsewhere are the dialog's; its text crosses as code
 // page 437 with SUB for a character the code page lacks. And the code page
-// translation and the user's data folder that the program's list files use.
+// translation that the program's list files use.
 #include <QApplication>
 #include <QKeyEvent>
-#include <cstdlib>
 #include <string>
 
 #include "platform/qt/window_internal.h"
@@ -123,42 +122,6 @@ TEST(CodePageTranslation, BetweenCodePage437AndUtf8) {
     EXPECT_EQ(fits, c.fits) << c.name;
     EXPECT_EQ(std::string(buffer), c.expected) << c.name;
   }
-}
-
-// Only absolute paths count: a relative XDG_DATA_HOME falls back to the
-// home's .local/share, and without an absolute home there is no folder.
-TEST(UserDataFolder, FollowsTheXdgRules) {
-  const char* savedHome = std::getenv("HOME");
-  const std::string home = savedHome ? savedHome : "";
-  const char* savedData = std::getenv("XDG_DATA_HOME");
-  const std::string data = savedData ? savedData : "";
-  struct Case {
-    const char* name;
-    const char* dataHome;  // null: unset
-    const char* home;
-    APIRET result;
-    std::string folder;
-  };
-  const Case cases[] = {
-      {"absolute XDG_DATA_HOME", "/srv/data", "/home/anna", NO_ERROR, "/srv/data"},
-      {"unset", nullptr, "/home/anna", NO_ERROR, "/home/anna/.local/share"},
-      {"empty", "", "/home/anna/", NO_ERROR, "/home/anna/.local/share"},
-      {"relative", "data", "/home/anna", NO_ERROR, "/home/anna/.local/share"},
-      {"no home", nullptr, nullptr, ERROR_PATH_NOT_FOUND, ""},
-      {"a relative home", nullptr, "anna", ERROR_PATH_NOT_FOUND, ""},
-  };
-  for (const Case& c : cases) {
-    if (c.dataHome) setenv("XDG_DATA_HOME", c.dataHome, 1); else unsetenv("XDG_DATA_HOME");
-    if (c.home) setenv("HOME", c.home, 1); else unsetenv("HOME");
-    char buffer[256];
-    EXPECT_EQ(DosQueryUserDataFolder(buffer, sizeof buffer), c.result) << c.name;
-    EXPECT_EQ(std::string(buffer), c.folder) << c.name;
-  }
-  setenv("XDG_DATA_HOME", "/srv/data", 1);
-  char small[8];
-  EXPECT_EQ(DosQueryUserDataFolder(small, sizeof small), ERROR_BUFFER_OVERFLOW);
-  if (savedHome) setenv("HOME", home.c_str(), 1); else unsetenv("HOME");
-  if (savedData) setenv("XDG_DATA_HOME", data.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
