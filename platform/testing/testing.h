@@ -127,7 +127,8 @@ struct Box {
 };
 struct ControlLayout {
   ULONG id = 0;          // its window id; 0 for a part the window system made itself
-  std::string kind;      // "text", "icon", "push button", "check box", "entry field", "other"
+  std::string kind;      // "text", "icon", "push button", "check box", "entry field",
+                         // "multi-line entry", "other"
   std::string text;      // as shown, UTF-8, without its mnemonic mark
   bool visible = false;
   Box box;               // where it lies

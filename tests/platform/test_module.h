@@ -34,6 +34,9 @@ constexpr USHORT TEST_ENTRY_FIELD = 3112;
 constexpr ULONG TEST_DIALOG_OPTIONS = 111;   // title bar and system menu: two check boxes, OK, Esc, Help
 constexpr USHORT TEST_CHECK_FIRST = 11;
 constexpr USHORT TEST_CHECK_SECOND = 12;
+constexpr ULONG TEST_DIALOG_LIST = 112;      // title bar and system menu: a multi-line entry, a check box, default OK
+constexpr USHORT TEST_LIST = 13;
+constexpr USHORT TEST_LIST_CHECK = 14;
 constexpr USHORT TEST_HELP_BUTTON = 3;
 constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
 
