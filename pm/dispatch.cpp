@@ -2,11 +2,13 @@
 #include "pm/dispatch.h"
 
 #include "core/message_catalogue.h"
+#include "core/my_words.h"
 #include "core/practice_options.h"
 #include "core/practice_run.h"
 #include "platform/api/win_msgbox.h"
 #include "platform/api/win_queue.h"
 #include "pm/help.h"
+#include "pm/my_words_dialog.h"
 #include "pm/option_dialogs.h"
 #include "pm/product_info.h"
 #include "pm/profile_commands.h"
@@ -17,14 +19,20 @@ namespace {
 
 constexpr char STATS_CAPTION[] = "Student Stats";
 
-// Start: the run begins; the first word is drawn once this has returned.
-// With no kind of words turned on there is nothing to draw: the teacher is
-// told where to choose some, and no run starts.
-void start_practice() {
+// Whether Start has words to draw from: a kind of words turned on, or the
+// teacher's own list ticked with entries in it.
+bool words_chosen() {
   CategoryId enabled[CATEGORY_COUNT];
   USHORT enabledCount = 0;
   build_enabled_list(practiceOptions, enabled, enabledCount);
-  if (enabledCount == 0) {
+  return enabledCount > 0 || (myWords.practise && !myWords.entries.empty());
+}
+
+// Start: the run begins; the first word is drawn once this has returned.
+// With no words chosen there is nothing to draw: the teacher is told where
+// to choose some, and no run starts.
+void start_practice() {
+  if (!words_chosen()) {
     show_message(shellState.clientWindow, MSG_NO_WORDS_CHOSEN, MB_OK | MB_INFORMATION, FALSE);
     return;
   }
@@ -70,6 +78,7 @@ const Command COMMANDS[] = {
     {CMD_NUMBERS, [] { run_option_dialog(DLG_NUMBERS, numbers_dialog_proc); }},
     {CMD_DATE_TIME, [] { run_option_dialog(DLG_DATE_TIME, date_time_dialog_proc); }},
     {CMD_SIZE, [] { run_option_dialog(DLG_SIZE, size_dialog_proc); }},
+    {CMD_MY_WORDS, run_my_words_dialog},
     {CMD_USING_HELP, show_using_help},
     {CMD_GENERAL_HELP, show_general_help},
     {CMD_HELP_INDEX, show_help_index},

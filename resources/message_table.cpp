@@ -35,5 +35,13 @@ const TextBundle messageTable[] = {
          "Error reading file.",                             // 21 MSG_READ_ERROR
          "No words are chosen. Choose some under Options.", // 22 MSG_NO_WORDS_CHOSEN
      }},
+    {32,
+     {
+         "Line %lu: \"%s\" is longer than 32 characters.",    // 32 MSG_ENTRY_TOO_LONG
+         "Line %lu: \"%s\" has a letter Tavrolt cannot show.",  // 33 MSG_ENTRY_NOT_SHOWN
+         "Line %lu: \"%s\" holds a control character.",         // 34 MSG_ENTRY_CONTROL
+         "Line %lu: \"%s\": a list holds 1,000 entries.",       // 35 MSG_TOO_MANY_ENTRIES
+         "Your word list could not be kept.",                  // 36 MSG_LIST_NOT_KEPT
+     }},
 };
 const USHORT messageTableBundleCount = sizeof messageTable / sizeof messageTable[0];

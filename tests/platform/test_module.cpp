@@ -73,6 +73,13 @@ const DialogItemTemplate testNarrowControls[] = {
     {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 5, 5, 20, 14, {}},
 };
 
+const DialogItemTemplate testListControls[] = {
+    // class, text, style, id, x, y, cx, cy, pres params
+    {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, TEST_LIST, 5, 30, 130, 60, {}},
+    {WC_BUTTON, "Tick", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, TEST_LIST_CHECK, 5, 20, 90, 10, {}},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 5, 5, 40, 14, {}},
+};
+
 const DialogTemplate testDialogs[] = {
     // id, codepage, frame flags, focus item, frame {class, text, style, id, x, y, cx, cy, pres params}, controls, control count
     {TEST_DIALOG_EMPTY, 437, 0, 0, {WC_FRAME, "Empty", 0, USHORT(TEST_DIALOG_EMPTY), 0, 0, 100, 50, {}}, nullptr, 0},
@@ -85,6 +92,9 @@ const DialogTemplate testDialogs[] = {
      {WC_FRAME, "A Title Much Wider Than Its Dialog", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_NARROW), 10, 10,
       30, 30, {}},
      testNarrowControls, rows(testNarrowControls)},
+    {TEST_DIALOG_LIST, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "List", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_LIST), 100, 50, 140, 95, {}},
+     testListControls, rows(testListControls)},
 };
 
 const ULONG testIconPalette[] = {0x000000, 0xFFFFFF};

@@ -1,20 +1,18 @@
-// The test seam's view of the help manager: where it looks for libraries,
-// what its help window shows, its buttons, and a library read as the help
-// manager reads it, with the links and text that Qt's Markdown makes of
-// each panel.
+// The test seam's view of the help manager: what its help window shows,
+// its buttons, and a library read as the help manager reads it, with the
+// links and text that Qt's Markdown makes of each panel.
 #include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include "platform/qt/help_manager_internal.h"
+#include "platform/qt/help_markdown.h"
 #include "platform/qt/help_window.h"
 #include "platform/testing/testing.h"
 
 namespace pmtest {
 namespace {
-
-std::vector<std::string> libraryFolders;
 
 HelpWindow* first_help_window() {
   HWND instance = help_first_instance();
@@ -35,9 +33,6 @@ std::vector<std::string> markdown_links(const QTextDocument& document) {
 }
 
 }  // namespace
-
-void set_help_library_folders(std::vector<std::string> folders) { libraryFolders = std::move(folders); }
-const std::vector<std::string>& help_library_folders() { return libraryFolders; }
 
 HelpWindowView help_window() {
   HelpWindowView view;
@@ -74,7 +69,7 @@ HelpLibraryView read_help_library(const std::string& path) {
   view.error = read.error;
   for (const HelpPanel& panel : read.library.panels) {
     QTextDocument document;
-    document.setMarkdown(QString::fromStdString(panel.markdown));
+    help_set_markdown(document, panel.markdown);
     view.panels.push_back({panel.number, panel.title, markdown_links(document), document.toPlainText().toStdString()});
   }
   return view;
