@@ -51,14 +51,10 @@ bool is_key_event(const QEvent* event) {
 
 // The window a key stroke for this widget is queued for; 0 when Qt keeps
 // it: menus, and windows that are not the desktop's (the help manager's
-// window, which no procedure of the program serves), and pop-ups.
+// window, which no procedure of the program serves).
 HWND input_window_of(QObject* receiver) {
   auto* widget = qobject_cast<QWidget*>(receiver);
   if (widget == nullptr || QApplication::activePopupWidget() != nullptr) return 0;
-  // A pop-up's own widgets too once it has closed: on xcb Qt closes a
-  // drop-down at Esc's shortcut check and then still delivers the press to
-  // its list, where it would reach the dialog as its Esc.
-  if (widget->window()->windowType() == Qt::Popup) return 0;
   if (qobject_cast<QMenuBar*>(widget) != nullptr) return 0;  // the action bar in keyboard mode
   HWND window = win_enclosing(widget);
   const WindowRecord* record = win_record(window);
@@ -171,6 +167,16 @@ const KeyMapping* key_by_qt(int qtKey) {
   return nullptr;
 }
 
+// Esc for a pop-up's own widget is the pop-up's, even once it has closed:
+// on xcb Qt closes a drop-down at Esc's shortcut check and then still
+// delivers the press to its list, where, queued, it would reach the dialog
+// as the dialog's Esc. Other keys (Enter in a completion list) go on as
+// before.
+bool closes_a_popup(QObject* receiver, const QKeyEvent& key) {
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  return widget != nullptr && key.key() == Qt::Key_Escape && widget->window()->windowType() == Qt::Popup;
+}
+
 // The character of a key that is no virtual key: its text in code page
 // 437, 0 for none or for a control character.
 USHORT key_character(const QKeyEvent& event) {
@@ -196,6 +202,7 @@ bool input_queue_key(QObject* receiver, QEvent* event) {
   }
   if (!is_key_event(event)) return false;
   altTracker.see(*static_cast<QKeyEvent*>(event));
+  if (closes_a_popup(receiver, *static_cast<QKeyEvent*>(event))) return false;
   HWND window = input_window_of(receiver);
   if (window == 0) return false;
   ULONG serial = nextSerial++;
