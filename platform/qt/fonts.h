@@ -1,6 +1,6 @@
 // Fonts and screen resolution of our window system: the "Tms Rmn"
 // substitution, fonts from presentation parameters ("16.Tms Rmn"), the
-// dialog font, and the screen's real resolution for point sizes.
+// dialog font, and the desktop's font resolution for point sizes.
 #pragma once
 #include <QFont>
 #include <QString>
@@ -13,7 +13,7 @@ void fonts_install_substitutions();
 // in pixels from the screen's real vertical resolution. A value without a
 // point size or face falls back to the dialog font.
 QFont font_from_name_size(const char* nameSize);
-// A face at a size in points, in pixels at the screen's real resolution.
+// A face at a size in points, in pixels at the desktop's font resolution.
 QFont font_at_points(const QString& face, double points);
 // A face with its em height in pels (the character box height).
 QFont font_at_pels(const QString& face, int pels);
@@ -26,10 +26,11 @@ QFont dialog_font();
 // a stand-in at its first text. Called once the font set is made.
 void fonts_name_default_family();
 
-// The screen's physical resolution.
+// The resolution Qt's fonts use (the desktop's logical dots per inch), in
+// Qt's device-independent pels.
 double screen_dpi_x();
 double screen_dpi_y();
 long screen_pels_per_metre_x();
 long screen_pels_per_metre_y();
-// Points to pels at the screen's vertical resolution, rounded.
+// Points to pels at the vertical font resolution, rounded.
 int points_to_pels(double points);

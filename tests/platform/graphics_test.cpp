@@ -369,11 +369,11 @@ TEST_F(Graphics, ThirtyPointsAreThirtyPointsOfTheScreen) {
   });
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(caps[0], std::lround(screen->physicalDotsPerInchX() / 0.0254));
-  EXPECT_EQ(caps[1], std::lround(screen->physicalDotsPerInchY() / 0.0254));
+  EXPECT_EQ(caps[0], std::lround(screen->logicalDotsPerInchX() / 0.0254));  // the font resolution
+  EXPECT_EQ(caps[1], std::lround(screen->logicalDotsPerInchY() / 0.0254));
   EXPECT_EQ(size[0], screen->geometry().height()) << "CAPS_HEIGHT";
   EXPECT_EQ(size[1], screen->geometry().width()) << "CAPS_WIDTH";
-  const double pelsOf30Points = 30 * screen->physicalDotsPerInchY() / 72;
+  const double pelsOf30Points = 30 * screen->logicalDotsPerInchY() / 72;
   EXPECT_NEAR(converted.y, pelsOf30Points, 1.0);
   EXPECT_EQ(converted.x, 300 * caps[0] * 254 / 7200000) << "device and page units are both pels";
 }
