@@ -70,6 +70,11 @@ QString real_face(const QString& face) {
 
 }  // namespace
 
+QFont letters_apart(QFont font) {
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+  return font;
+}
+
 void fonts_install_substitutions() {
   static bool installed = false;
   if (installed) return;
@@ -81,7 +86,7 @@ QFont font_at_pels(const QString& face, int pels) {
   fonts_install_substitutions();
   QFont font(real_face(face));
   font.setPixelSize(pels > 0 ? pels : 1);
-  return font;
+  return letters_apart(font);
 }
 
 QFont font_at_points(const QString& face, double points) {
@@ -107,6 +112,8 @@ void fonts_name_default_family() {
   font.setFamily(family);
   QApplication::setFont(font);
 }
+
+void fonts_keep_letters_apart() { QApplication::setFont(letters_apart(QApplication::font())); }
 
 QFont dialog_font() { return QApplication::font(); }
 

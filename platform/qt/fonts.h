@@ -15,8 +15,18 @@ void fonts_install_substitutions();
 QFont font_from_name_size(const char* nameSize);
 // A face at a size in points, in pixels at the desktop's font resolution.
 QFont font_at_points(const QString& face, double points);
-// A face with its em height in pels (the character box height).
+// A face with its em height in pels (the character box height). Fonts made
+// here keep their letters apart.
 QFont font_at_pels(const QString& face, int pels);
+
+// The font with every letter on its own: no ligatures ("ff", "fi") or other
+// joining of letters where the script needs no shaping to be read (Latin
+// and its like), the letters' spacing otherwise the font's. Scripts that
+// cannot be read unshaped keep their shaping.
+QFont letters_apart(QFont font);
+// Makes the desktop's default font, and so every widget's, keep its
+// letters apart. Called once the default font is named.
+void fonts_keep_letters_apart();
 
 // The desktop's default font: dialogs, controls and a presentation space's
 // default font.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QPalette>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "platform/api/os2.h"
 #include "platform/qt/window_internal.h"
 #include "platform/testing/testing.h"
+#include "tests/platform/ink_pieces.h"
 
 namespace {
 
@@ -67,12 +69,11 @@ ULONG palette_rgb(QPalette::ColorRole role) {
   return QApplication::palette().color(QPalette::Active, role).rgb() & 0xFFFFFF;
 }
 
-// Selects the word font as the program does: "Tms Rmn", outline, at a
-// character box of pels x pels.
-void select_word_font(HPS ps, LONG pels) {
+// Selects an outline font of the face at a character box of pels x pels.
+void select_font(HPS ps, const char* face, LONG pels) {
   FATTRS attributes{};
   attributes.usRecordLength = sizeof(FATTRS);
-  std::snprintf(attributes.szFacename, FACESIZE, "%s", "Tms Rmn");
+  std::snprintf(attributes.szFacename, FACESIZE, "%s", face);
   attributes.usCodePage = static_cast<USHORT>(GpiQueryCp(ps));
   attributes.fsFontUse = FATTR_FONTUSE_OUTLINE | FATTR_FONTUSE_TRANSFORMABLE;
   ASSERT_EQ(GpiCreateLogFont(ps, nullptr, WORD_LCID, &attributes), FONT_MATCH);
@@ -80,6 +81,10 @@ void select_word_font(HPS ps, LONG pels) {
   SIZEF box{MAKEFIXED(pels, 0), MAKEFIXED(pels, 0)};
   ASSERT_TRUE(GpiSetCharBox(ps, &box));
 }
+
+// Selects the word font as the program does: "Tms Rmn", outline, at a
+// character box of pels x pels.
+void select_word_font(HPS ps, LONG pels) { select_font(ps, "Tms Rmn", pels); }
 
 void fill_white(HPS ps, const RECTL& client) { WinFillRect(ps, &client, CLR_WHITE); }
 
@@ -243,6 +248,48 @@ TEST_F(Graphics, AWordIsDrawnCentredInItsRectangle) {
     }
     EXPECT_LT(ink.height(), 60) << c.name << ": one line of 40-pel type";
   }
+}
+
+// Every letter stands on its own: texts with "ff", "fi" and "fl", in a face
+// that joins them into ligatures when shaped, show as many pieces of ink as
+// their letters drawn one by one: through WinDrawText and GpiCharStringAt,
+// in a logical font and in the presentation space's default font.
+TEST_F(Graphics, LettersAreDrawnApartNeverJoinedIntoLigatures) {
+  constexpr char FACE[] = "DejaVu Sans";  // has "ff", "fi", "fl" ligatures
+  constexpr LONG PELS = 40;               // large enough that letters drawn apart do not touch
+  QFont face(FACE);
+  face.setPixelSize(PELS);
+  ASSERT_EQ(QFontInfo(face).family(), FACE) << "the test's face is not installed";
+  const QFont before = QApplication::font();
+  QFont desktops = before;  // the desktop's font as the window system keeps it, made large
+  desktops.setFamily(FACE);
+  desktops.setPixelSize(PELS);
+  QApplication::setFont(desktops);
+  struct Way {
+    const char* name;
+    bool logicalFont;  // else the default font
+    bool drawText;     // else GpiCharStringAt
+  } ways[] = {
+      {"WinDrawText in a logical font", true, true},
+      {"GpiCharStringAt in a logical font", true, false},
+      {"GpiCharStringAt in the default font", false, false},
+  };
+  for (const char* text : {"duffin", "fifl", "office"}) {
+    const int letters = ink::pieces_of_letters(text, face);
+    ASSERT_LT(ink::pieces_of_text(text, ink::shaped(face)), letters) << text << ": the face joins no letters";
+    for (const Way& way : ways) {
+      pmtest::Pixels pixels = paint([&](HPS ps, const RECTL& client) {
+        fill_white(ps, client);
+        if (way.logicalFont) select_font(ps, FACE, PELS);
+        RECTL rectangle = client;
+        POINTL at{20, client.yTop / 2};
+        if (way.drawText) WinDrawText(ps, -1, text, &rectangle, CLR_BLACK, CLR_BACKGROUND, DT_CENTER | DT_VCENTER);
+        else GpiCharStringAt(ps, &at, LONG(std::strlen(text)), text);
+      });
+      EXPECT_EQ(ink::pieces(pixels), letters) << way.name << ": " << text;
+    }
+  }
+  QApplication::setFont(before);
 }
 
 TEST_F(Graphics, AWordStaysCentredWhenItsRectangleGrows) {
