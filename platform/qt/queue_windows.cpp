@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/codepage.h"
 #include "platform/posix/control_program_internal.h"
 #include "platform/qt/display_start.h"
@@ -269,6 +270,7 @@ HAB WinInitialize(ULONG) {
   if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
   (void)&exitWatch;  // its destructor tells us when the process ends
   fonts_install_substitutions();
+  access_install();
   win_refuse_input_start();
   input_start();
   static bool focusWatched = false;
@@ -522,6 +524,7 @@ void win_show_canvas(HWND client) {
   // The canvas is drawn at the client's bottom left, where our y starts.
   if (record->canvas.size() != widget->size()) widget->update();
   else if (!changed.isEmpty()) widget->update(changed);
+  access_client_shown(widget);
 }
 
 // ---- Destruction -------------------------------------------------------------
