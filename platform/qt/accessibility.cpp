@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "platform/qt/window_internal.h"
 
@@ -63,17 +64,16 @@ class ClientAccess : public QAccessibleWidget, public QAccessibleTextInterface {
     return QString();
   }
 
-  // Tells what changed since the last time, if anything did.
+  // Tells what changed since the last time, if anything did: a new word
+  // is its new name, and a screen reader says the name of what has the
+  // focus when it changes.
   void tell_changes() {
     const QStringList lines = client_lines(widget());
     if (lines == told_) return;
-    const QString before = told_.join(u'\n');
-    const QString beforeName = told_.value(0);
-    const QString beforeDescription = told_.mid(1).join(u'\n');
-    told_ = lines;
-    if (text(QAccessible::Name) != beforeName) send(QAccessible::NameChanged);
-    if (text(QAccessible::Description) != beforeDescription) send(QAccessible::DescriptionChanged);
-    QAccessibleTextUpdateEvent update(widget(), 0, before, whole());
+    const QStringList before = std::exchange(told_, lines);
+    if (lines.value(0) != before.value(0)) send(QAccessible::NameChanged);
+    if (lines.mid(1) != before.mid(1)) send(QAccessible::DescriptionChanged);
+    QAccessibleTextUpdateEvent update(widget(), 0, before.join(u'\n'), lines.join(u'\n'));
     QAccessible::updateAccessibility(&update);
   }
 

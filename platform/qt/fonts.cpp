@@ -29,6 +29,7 @@ const QStringList& tms_rmn_stand_ins() {
 constexpr double FALLBACK_DPI = 96.0;  // no screen yet, or one that reports nonsense
 constexpr double METRES_PER_INCH = 0.0254;
 
+// A resolution outside this range is a screen that reports nonsense.
 bool plausible_dpi(double dpi) { return std::isfinite(dpi) && dpi >= 30.0 && dpi <= 1200.0; }
 
 // The resolution Qt's own fonts are sized at: the desktop's logical dots

@@ -10,7 +10,7 @@
 void fonts_install_substitutions();
 
 // The font of a presentation parameter "points.face" ("16.Tms Rmn"), sized
-// in pixels from the screen's real vertical resolution. A value without a
+// in pixels at the desktop's vertical font resolution. A value without a
 // point size or face falls back to the dialog font.
 QFont font_from_name_size(const char* nameSize);
 // A face at a size in points, in pixels at the desktop's font resolution.
@@ -19,10 +19,11 @@ QFont font_at_points(const QString& face, double points);
 // here keep their letters apart.
 QFont font_at_pels(const QString& face, int pels);
 
-// The font with every letter on its own: no ligatures ("ff", "fi") or other
-// joining of letters where the script needs no shaping to be read (Latin
-// and its like), the letters' spacing otherwise the font's. Scripts that
-// cannot be read unshaped keep their shaping.
+// The font with every letter on its own: where the script needs no shaping
+// to be read (Latin and its like), Qt sets each letter by its own glyph and
+// advance, with none of the font's shaping: no ligatures ("ff", "fi"), no
+// joining, and no kerning from its OpenType tables. Scripts that cannot be
+// read unshaped keep their shaping.
 QFont letters_apart(QFont font);
 // Makes the desktop's default font, and so every widget's, keep its
 // letters apart. Called once the default font is named.
