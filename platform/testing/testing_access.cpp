@@ -1,6 +1,6 @@
-// The test seam's screen reader: Qt's accessibility turned on as a screen
-// reader's arrival does, what it is told recorded instead of sent to
-// AT-SPI, and what it reads of a window.
+// The test seam's screen reader: what Qt's accessibility is told, recorded
+// instead of sent to AT-SPI once it is active, and what it reads of a
+// window.
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
