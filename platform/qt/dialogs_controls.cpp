@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/multiline_entry.h"
@@ -346,6 +347,7 @@ HWND dlg_first_focus(HWND dialog, const DialogTemplate& dialogTemplate) {
 // WM_CHAR; the window manager's close request becomes WM_CLOSE.
 class DialogWidget : public QFrame {
  public:
+  DialogWidget() { access_mark(this, AccessKind::Dialog); }
   HWND handle = 0;
 
  protected:
@@ -356,6 +358,18 @@ class DialogWidget : public QFrame {
     if (win_record(handle) != nullptr) mq_post(handle, WM_CLOSE, MPVOID, MPVOID);
   }
 };
+
+// A text just before an entry field labels it, for a screen reader too
+// ("Now spell it." and the answer's field). A text with "&" is left
+// without: as a label's buddy, Qt would take the "&" for a mnemonic.
+void dlg_label_fields(const std::vector<QWidget*>& controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(controls[i - 1]);
+    auto* field = qobject_cast<QLineEdit*>(controls[i]);
+    if (label != nullptr && field != nullptr && !label->text().isEmpty() && !label->text().contains(u'&'))
+      label->setBuddy(field);
+  }
+}
 
 // Sizes and places the dialog on the desktop: the template's area, with
 // the border of a dialog without a title bar around it (the window manager
@@ -447,6 +461,7 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   std::vector<QWidget*> controls;
   for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
     controls.push_back(dlg_add_control(dialogTemplate.controls[i], context));
+  dlg_label_fields(controls);
   DialogUnits units = dlg_units_for_title(dlg_units_to_fit(dlg_units(), dialogTemplate, controls),
                                           dialogTemplate, *widget);
   dlg_place(widget, frame, units);

@@ -222,5 +222,6 @@ bool display_start_application() {
   style_install();
   fontSetStart.join();
   fonts_name_default_family();
+  fonts_keep_letters_apart();  // a spelling program shows every letter on its own
   return true;
 }

@@ -14,6 +14,8 @@
 #include <deque>
 #include <map>
 
+#include "platform/qt/accessibility.h"
+#include "platform/qt/codepage.h"
 #include "platform/posix/control_program_internal.h"
 #include "platform/qt/display_start.h"
 #include "platform/qt/process_end.h"
@@ -221,6 +223,7 @@ HAB WinInitialize(ULONG) {
   if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
   process_end_arm();
   fonts_install_substitutions();
+  access_install();
   input_filter_start();
   static bool focusWatched = false;
   if (!focusWatched) {
@@ -478,6 +481,7 @@ void win_show_canvas(HWND client) {
   // The canvas is drawn at the client's bottom left, where our y starts.
   if (record->canvas.size() != widget->size()) widget->update();
   else if (!changed.isEmpty()) widget->update(changed);
+  access_client_shown(widget);
 }
 
 // ---- Destruction -------------------------------------------------------------

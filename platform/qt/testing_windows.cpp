@@ -36,8 +36,14 @@ Pixels window_pixels(HWND window) {
 
 namespace {
 
-// Where a widget lies on the screen, in pels from the screen's top left.
-QRect place_on_screen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+// Where a widget lies on the screen, in the screen's own pels from its top
+// left: Qt's coordinates times the device pixel ratio that a desktop set
+// to large text or a scale factor gives.
+QRect place_on_screen(const QWidget& widget) {
+  const QRectF place(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+  const qreal ratio = widget.devicePixelRatioF();
+  return QRectF(place.topLeft() * ratio, place.size() * ratio).toAlignedRect();
+}
 
 }  // namespace
 

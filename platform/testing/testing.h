@@ -119,7 +119,32 @@ WindowFunctions window_functions(HWND frame);
 std::string control_text(HWND dialog, ULONG id);  // UTF-8
 HWND focus_window();
 
-// ---- How a window lays out its controls (platform/qt/testing_layout.cpp) --
+// ---- What a screen reader is told (platform/qt/testing_access.cpp) -------------------
+// From now on records what Qt's accessibility is told, instead of sending
+// it to AT-SPI; first waits (up to seconds) until it is active, which it is
+// where a session bus has accessibility switched on, as a screen reader
+// switches it on. False when it did not become active.
+bool start_accessibility();
+// What a screen reader reads of a window through Qt's accessibility; texts
+// UTF-8.
+struct AccessibleView {
+  std::string role;         // Qt's name of the role: "Dialog", "AlertMessage", "StaticText" ...
+  std::string name;
+  std::string description;
+  std::string text;         // its text, where it offers one to read
+  std::string labelledBy;   // the name of what labels it
+};
+AccessibleView accessible(HWND window);
+// What the screen reader has been told since the last call, in order.
+struct AccessEvent {
+  std::string event;  // Qt's name of the event: "NameChanged", "Focus", "Alert" ...
+  HWND window = 0;    // the window it is about, or the window it lies in
+  std::string role;   // of what it is about (a child, such as a menu item, where it names one)
+  std::string name;
+};
+std::vector<AccessEvent> take_accessibility_events();
+
+// ---- How a window lays out its controls (platform/qt/testing_layout.cpp) --------------
 // Rectangles in pels, from the top left of the window's client area (a
 // dialog's frame without the title bar the window manager adds).
 struct Box {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QPalette>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "platform/qt/window_internal.h"
 #include "platform/testing/testing.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/platform/ink_pieces.h"
 
 namespace {
 
@@ -69,12 +71,11 @@ ULONG palette_rgb(QPalette::ColorRole role) {
   return QApplication::palette().color(QPalette::Active, role).rgb() & 0xFFFFFF;
 }
 
-// Selects the word font as the program does: "Tms Rmn", outline, at a
-// character box of pels x pels.
-void select_word_font(HPS ps, LONG pels) {
+// Selects an outline font of the face at a character box of pels x pels.
+void select_font(HPS ps, const char* face, LONG pels) {
   FATTRS attributes{};
   attributes.usRecordLength = sizeof(FATTRS);
-  std::snprintf(attributes.szFacename, FACESIZE, "%s", "Tms Rmn");
+  std::snprintf(attributes.szFacename, FACESIZE, "%s", face);
   attributes.usCodePage = static_cast<USHORT>(GpiQueryCp(ps));
   attributes.fsFontUse = FATTR_FONTUSE_OUTLINE | FATTR_FONTUSE_TRANSFORMABLE;
   ASSERT_EQ(GpiCreateLogFont(ps, nullptr, WORD_LCID, &attributes), FONT_MATCH);
@@ -82,6 +83,10 @@ void select_word_font(HPS ps, LONG pels) {
   SIZEF box{MAKEFIXED(pels, 0), MAKEFIXED(pels, 0)};
   ASSERT_TRUE(GpiSetCharBox(ps, &box));
 }
+
+// Selects the word font as the program does: "Tms Rmn", outline, at a
+// character box of pels x pels.
+void select_word_font(HPS ps, LONG pels) { select_font(ps, "Tms Rmn", pels); }
 
 void fill_white(HPS ps, const RECTL& client) { WinFillRect(ps, &client, CLR_WHITE); }
 
@@ -231,6 +236,48 @@ TEST_F(Graphics, AWordIsDrawnCentredInItsRectangle) {
   }
 }
 
+// Every letter stands on its own: texts with "ff", "fi" and "fl", in a face
+// that joins them into ligatures when shaped, show as many pieces of ink as
+// their letters drawn one by one: through WinDrawText and GpiCharStringAt,
+// in a logical font and in the presentation space's default font.
+TEST_F(Graphics, LettersAreDrawnApartNeverJoinedIntoLigatures) {
+  constexpr char FACE[] = "DejaVu Sans";  // has "ff", "fi", "fl" ligatures
+  constexpr LONG PELS = 40;               // large enough that letters drawn apart do not touch
+  QFont face(FACE);
+  face.setPixelSize(PELS);
+  ASSERT_EQ(QFontInfo(face).family(), FACE) << "the test's face is not installed";
+  const QFont before = QApplication::font();
+  QFont desktops = before;  // the desktop's font as the window system keeps it, made large
+  desktops.setFamily(FACE);
+  desktops.setPixelSize(PELS);
+  QApplication::setFont(desktops);
+  struct Way {
+    const char* name;
+    bool logicalFont;  // else the default font
+    bool drawText;     // else GpiCharStringAt
+  } ways[] = {
+      {"WinDrawText in a logical font", true, true},
+      {"GpiCharStringAt in a logical font", true, false},
+      {"GpiCharStringAt in the default font", false, false},
+  };
+  for (const char* text : {"duffin", "fifl", "office"}) {
+    const int letters = ink::pieces_of_letters(text, face);
+    ASSERT_LT(ink::pieces_of_text(text, ink::shaped(face)), letters) << text << ": the face joins no letters";
+    for (const Way& way : ways) {
+      pmtest::Pixels pixels = paint([&](HPS ps, const RECTL& client) {
+        fill_white(ps, client);
+        if (way.logicalFont) select_font(ps, FACE, PELS);
+        RECTL rectangle = client;
+        POINTL at{20, client.yTop / 2};
+        if (way.drawText) WinDrawText(ps, -1, text, &rectangle, CLR_BLACK, CLR_BACKGROUND, DT_CENTER | DT_VCENTER);
+        else GpiCharStringAt(ps, &at, LONG(std::strlen(text)), text);
+      });
+      EXPECT_EQ(ink::pieces(pixels), letters) << way.name << ": " << text;
+    }
+  }
+  QApplication::setFont(before);
+}
+
 TEST_F(Graphics, AWordStaysCentredWhenItsRectangleGrows) {
   auto ink_in = [&](RECTL rectangle) {
     return ink_of(paint([&](HPS ps, const RECTL& client) {
@@ -355,11 +402,11 @@ TEST_F(Graphics, ThirtyPointsAreThirtyPointsOfTheScreen) {
   });
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(caps[0], std::lround(screen->physicalDotsPerInchX() / 0.0254));
-  EXPECT_EQ(caps[1], std::lround(screen->physicalDotsPerInchY() / 0.0254));
+  EXPECT_EQ(caps[0], std::lround(screen->logicalDotsPerInchX() / 0.0254));  // the font resolution
+  EXPECT_EQ(caps[1], std::lround(screen->logicalDotsPerInchY() / 0.0254));
   EXPECT_EQ(size[0], screen->geometry().height()) << "CAPS_HEIGHT";
   EXPECT_EQ(size[1], screen->geometry().width()) << "CAPS_WIDTH";
-  const double pelsOf30Points = 30 * screen->physicalDotsPerInchY() / 72;
+  const double pelsOf30Points = 30 * screen->logicalDotsPerInchY() / 72;
   EXPECT_NEAR(converted.y, pelsOf30Points, 1.0);
   EXPECT_EQ(converted.x, 300 * caps[0] * 254 / 7200000) << "device and page units are both pels";
 }

@@ -59,6 +59,15 @@ const DialogItemTemplate testEntryControls[] = {
     {WC_BUTTON, "OK", WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 59, 3, 40, 3, {}},
 };
 
+// DejaVu Sans joins "ff", "fi" and "fl" into ligatures when it is shaped.
+const DialogItemTemplate testLettersControls[] = {
+    // class, text, style, id, x, y, cx, cy, pres params
+    {WC_STATIC, "office", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, TEST_LETTERS_TEXT, 10, 60, 130, 24, {{PP_FONTNAMESIZE, "30.DejaVu Sans", 0}}},
+    {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MARGIN, TEST_ENTRY_FIELD, 10, 30, 130, 24,
+     {{PP_FONTNAMESIZE, "30.DejaVu Sans", 0}}},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 59, 5, 40, 14, {}},
+};
+
 const DialogItemTemplate testOptionsControls[] = {
     // class, text, style, id, x, y, cx, cy, pres params
     {WC_BUTTON, "First", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, TEST_CHECK_FIRST, 10, 47, 90, 10, {}},
@@ -85,6 +94,8 @@ const DialogTemplate testDialogs[] = {
     {TEST_DIALOG_EMPTY, 437, 0, 0, {WC_FRAME, "Empty", 0, USHORT(TEST_DIALOG_EMPTY), 0, 0, 100, 50, {}}, nullptr, 0},
     {TEST_DIALOG_ENTRY, 437, 0, 0, {WC_FRAME, "", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_ENTRY), 161, 97, 157, 50, {}},
      testEntryControls, rows(testEntryControls)},
+    {TEST_DIALOG_LETTERS, 437, 0, 0, {WC_FRAME, "", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_LETTERS), 100, 60, 150, 90, {}},
+     testLettersControls, rows(testLettersControls)},
     {TEST_DIALOG_OPTIONS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "Options", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_OPTIONS), 128, 51, 146, 60, {}},
      testOptionsControls, rows(testOptionsControls)},
