@@ -38,7 +38,7 @@ constexpr ULONG TEST_DIALOG_LIST = 112;      // title bar and system menu: a mul
 constexpr USHORT TEST_LIST = 13;
 constexpr USHORT TEST_LIST_CHECK = 14;
 constexpr USHORT TEST_HELP_BUTTON = 3;
-constexpr ULONG TEST_DIALOG_LETTERS = 112;   // a text and an entry field in a face with ligatures, OK
+constexpr ULONG TEST_DIALOG_LETTERS = 113;   // a text and an entry field in a face with ligatures, OK
 constexpr USHORT TEST_LETTERS_TEXT = 3120;
 constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
 
