@@ -38,8 +38,8 @@ constexpr ULONG TEST_DIALOG_LIST = 112;      // title bar and system menu: a mul
 constexpr USHORT TEST_LIST = 13;
 constexpr USHORT TEST_LIST_CHECK = 14;
 constexpr USHORT TEST_HELP_BUTTON = 3;
-constexpr ULONG TEST_DIALOG_NARROW = 113;    // title bar, a title far wider than its frame, OK
-constexpr ULONG TEST_DIALOG_LETTERS = 114;   // a text and an entry field in a face with ligatures, OK
+constexpr ULONG TEST_DIALOG_LETTERS = 113;   // a text and an entry field in a face with ligatures, OK
+constexpr ULONG TEST_DIALOG_NARROW = 114;    // title bar, a title far wider than its frame, OK
 constexpr USHORT TEST_LETTERS_TEXT = 3120;
 constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
 
