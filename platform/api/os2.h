@@ -6,6 +6,7 @@
 #include "platform/api/win_queue.h"
 #include "platform/api/win_frame.h"
 #include "platform/api/win_dialog.h"
+#include "platform/api/win_codepage.h"
 #include "platform/api/win_file_dialog.h"
 #include "platform/api/win_msgbox.h"
 #include "platform/api/win_resource.h"

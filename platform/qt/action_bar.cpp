@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/window_internal.h"
 
@@ -136,6 +137,7 @@ class ActionBar : public QMenuBar {
   void highlight(QAction* action) {
     highlighted_ = action;
     update();
+    access_highlight(this, action);  // as a menu bar tells of its current item
   }
 
   void toggle() {

@@ -120,6 +120,30 @@ void ClientCanvas::draw(QPainter& painter, int deviceHeight, const QRect& area) 
     if (device_bounds(step, deviceHeight).intersects(area)) draw_step(painter, step, deviceHeight);
 }
 
+std::vector<QString> ClientCanvas::shownTexts() const {
+  struct Shown {
+    QRect bounds;
+    QString text;
+  };
+  std::vector<Shown> shown;
+  for (auto step = steps_.begin(); step != steps_.end(); ++step) {
+    if (step->kind != Kind::Text || step->text.isEmpty()) continue;
+    const QRect bounds = shown_bounds(*step);
+    if (bounds.isEmpty()) continue;
+    const bool covered = std::any_of(step + 1, steps_.end(), [&](const Step& later) {
+      return later.kind == Kind::Fill && later.color.alpha() == 255 &&
+             later.rectangle.translated(0, size_.height() - later.height).contains(QRectF(bounds));
+    });
+    if (!covered) shown.push_back({bounds, step->text});
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+    return a.bounds.top() != b.bounds.top() ? a.bounds.top() < b.bounds.top() : a.bounds.left() < b.bounds.left();
+  });
+  std::vector<QString> texts;
+  for (const Shown& s : shown) texts.push_back(s.text);
+  return texts;
+}
+
 QImage ClientCanvas::toImage() const {
   QImage image(size_, QImage::Format_RGB32);
   if (image.isNull()) return image;

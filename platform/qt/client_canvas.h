@@ -42,6 +42,9 @@ class ClientCanvas {
   void draw(QPainter& painter, int deviceHeight, const QRect& area) const;
   // The canvas as an image of its size.
   QImage toImage() const;
+  // The texts it shows, top to bottom (left to right on one line): those
+  // that no later opaque fill has covered.
+  std::vector<QString> shownTexts() const;
 
  private:
   enum class Kind { Fill, Text, Picture };

@@ -1,6 +1,7 @@
 // Window services on Qt: modal dialogs built from templates (WinDlgBox,
 // WinDismissDlg, WinDefDlgProc) and their controls: static text and icon,
-// push buttons, check boxes and entry fields, reached through
+// push buttons, check boxes, entry fields and multi-line entries
+// (multiline_entry.cpp), reached through
 // WinSendDlgItemMsg, WinQueryDlgItemText and WinSetDlgItemText.
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/multiline_entry.h"
 #include "platform/qt/resource_lookup.h"
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
@@ -225,6 +228,10 @@ QWidget* dlg_build_entry(const DialogItemTemplate& item, const BuildContext& con
   return entry;
 }
 
+QWidget* dlg_build_mle(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
+  return mle_build(item, context.dialogWidget, record);
+}
+
 struct ControlClass {
   ULONG windowClass;
   WindowKind kind;
@@ -235,6 +242,7 @@ constexpr ControlClass CONTROL_CLASSES[] = {
     {WC_STATIC,       WindowKind::Static,     dlg_build_static},
     {WC_BUTTON,       WindowKind::Button,     dlg_build_button},
     {WC_ENTRYFIELD,   WindowKind::EntryField, dlg_build_entry},
+    {WC_MLE,          WindowKind::EntryField, dlg_build_mle},
 };
 
 void dlg_apply_pres_params(QWidget* widget, const DialogItemTemplate& item) {
@@ -295,6 +303,7 @@ QSize dlg_needed_size(const QWidget* widget, ULONG style) {
   if (auto* label = qobject_cast<const QLabel*>(widget); label && (style & 0x000F) == SS_TEXT)
     return label->sizeHint();
   if (auto* entry = qobject_cast<const QLineEdit*>(widget)) return {0, entry_line_height(entry)};
+  if (int line = mle_line_height(widget); line > 0) return {0, line};
   return {0, 0};
 }
 
@@ -337,6 +346,7 @@ HWND dlg_first_focus(HWND dialog, const DialogTemplate& dialogTemplate) {
 // WM_CHAR; the window manager's close request becomes WM_CLOSE.
 class DialogWidget : public QFrame {
  public:
+  DialogWidget() { access_mark(this, AccessKind::Dialog); }
   HWND handle = 0;
 
  protected:
@@ -347,6 +357,18 @@ class DialogWidget : public QFrame {
     if (win_record(handle) != nullptr) mq_post(handle, WM_CLOSE, MPVOID, MPVOID);
   }
 };
+
+// A text just before an entry field labels it, for a screen reader too
+// ("Now spell it." and the answer's field). A text with "&" is left
+// without: as a label's buddy, Qt would take the "&" for a mnemonic.
+void dlg_label_fields(const std::vector<QWidget*>& controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(controls[i - 1]);
+    auto* field = qobject_cast<QLineEdit*>(controls[i]);
+    if (label != nullptr && field != nullptr && !label->text().isEmpty() && !label->text().contains(u'&'))
+      label->setBuddy(field);
+  }
+}
 
 // Sizes and places the dialog on the desktop: the template's area, with
 // the border of a dialog without a title bar around it (the window manager
@@ -429,6 +451,7 @@ HWND dlg_create(HWND parent, HWND owner, PFNWP procedure, HMODULE module, const 
   std::vector<QWidget*> controls;
   for (USHORT i = 0; i < dialogTemplate.controlCount; ++i)
     controls.push_back(dlg_add_control(dialogTemplate.controls[i], context));
+  dlg_label_fields(controls);
   DialogUnits units = dlg_units_to_fit(dlg_units(), dialogTemplate, controls);
   dlg_place(widget, frame, units);
   for (std::size_t i = 0; i < controls.size(); ++i)

@@ -1,6 +1,6 @@
 // Fonts and screen resolution: the "Tms Rmn" substitution, fonts named by
-// presentation parameters, the dialog font, and the screen's physical
-// resolution that point sizes are measured against.
+// presentation parameters, the dialog font, and the font resolution that
+// point sizes are measured against.
 #include "platform/qt/fonts.h"
 
 #include "platform/qt/codepage.h"
@@ -29,15 +29,17 @@ const QStringList& tms_rmn_stand_ins() {
 constexpr double FALLBACK_DPI = 96.0;  // no screen yet, or one that reports nonsense
 constexpr double METRES_PER_INCH = 0.0254;
 
-// A physical resolution outside this range is a screen that does not know
-// its size (some virtual screens report 0 mm or a few mm).
+// A resolution outside this range is a screen that reports nonsense.
 bool plausible_dpi(double dpi) { return std::isfinite(dpi) && dpi >= 30.0 && dpi <= 1200.0; }
 
+// The resolution Qt's own fonts are sized at: the desktop's logical dots
+// per inch (Xft.dpi, QT_FONT_DPI, which Qt may turn into a device pixel
+// ratio, then scales the pels we give it). Never the screen's physical
+// figure, which many desktops set to large text leave at 96 dpi, so that
+// a point size given to us would not grow where the desktop's fonts do.
 double screen_dpi(bool vertical) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return FALLBACK_DPI;
-  double physical = vertical ? screen->physicalDotsPerInchY() : screen->physicalDotsPerInchX();
-  if (plausible_dpi(physical)) return physical;
   double logical = vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
   return plausible_dpi(logical) ? logical : FALLBACK_DPI;
 }
@@ -69,6 +71,11 @@ QString real_face(const QString& face) {
 
 }  // namespace
 
+QFont letters_apart(QFont font) {
+  font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+  return font;
+}
+
 void fonts_install_substitutions() {
   static bool installed = false;
   if (installed) return;
@@ -80,7 +87,7 @@ QFont font_at_pels(const QString& face, int pels) {
   fonts_install_substitutions();
   QFont font(real_face(face));
   font.setPixelSize(pels > 0 ? pels : 1);
-  return font;
+  return letters_apart(font);
 }
 
 QFont font_at_points(const QString& face, double points) {
@@ -106,6 +113,8 @@ void fonts_name_default_family() {
   font.setFamily(family);
   QApplication::setFont(font);
 }
+
+void fonts_keep_letters_apart() { QApplication::setFont(letters_apart(QApplication::font())); }
 
 QFont dialog_font() { return QApplication::font(); }
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/client_on_screen.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/frame_window.h"
@@ -305,6 +306,7 @@ class ClientWidget : public QWidget {
   explicit ClientWidget(HWND handle) : handle_(handle) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    access_mark(this, AccessKind::Client);
     if (ClientOnScreen::possible()) onScreen_ = std::make_unique<ClientOnScreen>(*this);
   }
   QPaintEngine* paintEngine() const override { return onScreen_ ? nullptr : QWidget::paintEngine(); }
@@ -358,6 +360,7 @@ class ClientWidget : public QWidget {
 // posted to the client (a disabled frame never gets one).
 class FrameWidget : public FrameWindow {
  public:
+  FrameWidget() { access_mark(this, AccessKind::Frame); }
   HWND handle = 0;
 
  protected:

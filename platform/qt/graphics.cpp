@@ -75,7 +75,7 @@ PresentationSpace* ps_find(HPS handle) {
 }
 
 // The default font of a presentation space: the desktop's font at its
-// size, in pels at the screen's real resolution.
+// size, in pels at the desktop's font resolution.
 QFont ps_default_font() {
   QFont font = dialog_font();
   if (font.pixelSize() <= 0) font.setPixelSize(points_to_pels(font.pointSizeF()));

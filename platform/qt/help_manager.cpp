@@ -16,8 +16,8 @@
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
 
-#ifndef TAVROLT_INSTALL_DATADIR
-#error "the build names the installed data folder in TAVROLT_INSTALL_DATADIR"
+#ifndef TAVROLT_DATADIR_FROM_PROGRAM
+#error "the build names the installed data folder, seen from the program's, in TAVROLT_DATADIR_FROM_PROGRAM"
 #endif
 
 namespace {
@@ -25,11 +25,15 @@ namespace {
 // ---- The library and the table ---------------------------------------------
 
 // Folders where a library named without one is looked for: beside the
-// program, then the installed data folder (the test seam may name others).
+// program, then the installed data folder as seen from the program's, so
+// that a moved installation finds its own (the test seam may name others).
 QStringList help_library_folders() {
   QStringList folders;
   for (const std::string& folder : pmtest::help_library_folders()) folders << QString::fromStdString(folder);
-  if (folders.isEmpty()) folders << QCoreApplication::applicationDirPath() << QStringLiteral(TAVROLT_INSTALL_DATADIR);
+  if (folders.isEmpty()) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    folders << program.path() << QDir::cleanPath(program.filePath(QStringLiteral(TAVROLT_DATADIR_FROM_PROGRAM)));
+  }
   return folders;
 }
 
@@ -265,7 +269,7 @@ HWND WinCreateHelpInstance(HAB anchorBlock, PHELPINIT helpInit) {
   record->procedure = help_instance_proc;
   record->data = help;
   helpInit->ulReturnCode = help->loadError;
-  help_watch_f1();
+  input_filter_start();
   return win_add(std::move(record));
 }
 

@@ -109,7 +109,6 @@ HelpWindow::HelpWindow(HWND instance, std::shared_ptr<const HelpLibrary> library
   const QScreen* screen = QGuiApplication::primaryScreen();
   QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : preferred;
   resize(preferred.boundedTo(room));
-  qApp->installEventFilter(this);  // keys of every part of the window, whichever has the focus
   update_buttons();
 }
 
@@ -286,17 +285,21 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
   dismiss();
 }
 
-bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+bool help_window_take_key(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (event->type() != QEvent::KeyPress || widget == nullptr || widget->window() != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  bool alt = key->modifiers() == Qt::AltModifier;
-  bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
-  if (plain && key->key() == Qt::Key_Escape) dismiss();
-  else if (plain && key->key() == Qt::Key_F1) show_using_help();
-  else if (alt && key->key() == Qt::Key_Left) go_back();
-  else if (alt && key->key() == Qt::Key_Right) go_forward();
-  else if (watched == filter_ && plain && key->key() == Qt::Key_Down) index_->setFocus();
+  if (event->type() != QEvent::KeyPress || widget == nullptr) return false;
+  auto* window = dynamic_cast<HelpWindow*>(widget->window());
+  return window != nullptr && window->take_key(watched, *static_cast<QKeyEvent*>(event));
+}
+
+bool HelpWindow::take_key(QObject* watched, const QKeyEvent& key) {
+  bool alt = key.modifiers() == Qt::AltModifier;
+  bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+  if (plain && key.key() == Qt::Key_Escape) dismiss();
+  else if (plain && key.key() == Qt::Key_F1) show_using_help();
+  else if (alt && key.key() == Qt::Key_Left) go_back();
+  else if (alt && key.key() == Qt::Key_Right) go_forward();
+  else if (watched == filter_ && plain && key.key() == Qt::Key_Down) index_->setFocus();
   else return false;
   return true;
 }

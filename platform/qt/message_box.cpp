@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/message_box_internal.h"
 #include "platform/api/os2.h"
@@ -139,10 +140,16 @@ MRESULT mb_window_proc(HWND box, ULONG msg, MPARAM mp1, MPARAM mp2) {
 // the box's procedure says, never as a Qt dialog would.
 class MessageBoxWidget : public QWidget {
  public:
-  MessageBoxWidget() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {}
+  MessageBoxWidget() : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    access_mark(this, AccessKind::Alert);
+  }
   HWND handle = 0;
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    access_alert_shown(this);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     switch (event->key()) {
       case Qt::Key_Return:

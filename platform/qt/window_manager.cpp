@@ -6,7 +6,9 @@
 // running modal window the active one when its disabled owner or the
 // program is activated, bringing it back if it was minimised.
 // Elsewhere (Qt's offscreen platform) frames have no decoration and
-// hiding is at once.
+// hiding is at once. Waits for the window manager are for the X event that
+// says it has done its part, bounded, on a connection of our own.
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -19,9 +21,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
+#include "platform/posix/control_program_internal.h"
 #include "platform/qt/window_internal.h"
 
 namespace {
@@ -31,7 +33,6 @@ using std::chrono::steady_clock;
 
 constexpr milliseconds FRAME_EXTENTS_WAIT{100};  // for the window manager's estimate
 constexpr milliseconds UNMAP_WAIT{200};          // for the window manager to take its frame away
-constexpr milliseconds POLL_STEP{1};
 
 // The atoms this file uses, interned together the first time one is
 // needed: one round trip to the X server instead of one each.
@@ -57,6 +58,42 @@ xcb_atom_t x_atom(xcb_connection_t* connection, Atom which) {
 
 xcb_window_t x_root(xcb_connection_t* connection) {
   return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A connection of our own to the same X server, made at the first wait:
+// Qt reads its connection's events on a thread of its own, so a wait there
+// would take them from Qt. What this one selects on a window is its own.
+xcb_connection_t* x_watch() {
+  static xcb_connection_t* watch = [] {
+    xcb_connection_t* made = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(made)) return made;
+    xcb_disconnect(made);
+    return static_cast<xcb_connection_t*>(nullptr);
+  }();
+  return watch;
+}
+
+void x_select(xcb_connection_t* watch, xcb_window_t window, uint32_t eventMask) {
+  xcb_change_window_attributes(watch, window, XCB_CW_EVENT_MASK, &eventMask);
+}
+
+// Events that came before the selection now made: none of them is awaited.
+void x_forget_events(xcb_connection_t* watch) {
+  while (xcb_generic_event_t* event = xcb_poll_for_event(watch)) std::free(event);
+}
+
+// Waits until an event (or an error) comes on the watch connection; false
+// when the time is up first or the connection has broken.
+bool x_wait_event(xcb_connection_t* watch, steady_clock::time_point until) {
+  for (;;) {
+    if (xcb_generic_event_t* event = xcb_poll_for_event(watch)) {
+      std::free(event);
+      return true;
+    }
+    if (xcb_connection_has_error(watch)) return false;
+    auto left = std::chrono::ceil<milliseconds>(until - steady_clock::now()).count();
+    if (left <= 0 || !cp_wait(xcb_get_file_descriptor(watch), POLLIN, int(left))) return false;
+  }
 }
 
 // A window's property is asked for, and its 32-bit values read later, so
@@ -88,22 +125,32 @@ bool x_extents_of(const std::vector<uint32_t>& values, QMargins& extents) {
   return true;
 }
 
-// Asks the window manager what it will draw around a window not yet mapped.
+// Asks the window manager what it will draw around a window not yet mapped,
+// and waits for its answer, the property set on the window. The window
+// exists on the server: the caller has had a reply on Qt's connection since
+// Qt made it.
 bool x_request_extents(xcb_connection_t* connection, xcb_window_t window, QMargins& extents) {
-  xcb_client_message_event_t request{};
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = window;
-  request.type = x_atom(connection, NET_REQUEST_FRAME_EXTENTS);
-  xcb_send_event(connection, 0, x_root(connection),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&request));
-  xcb_flush(connection);
-  for (auto until = steady_clock::now() + FRAME_EXTENTS_WAIT; steady_clock::now() < until;) {
-    if (x_extents_of(x_property_values(connection, x_ask_extents(connection, window)), extents)) return true;
-    std::this_thread::sleep_for(POLL_STEP);
+  xcb_connection_t* watch = x_watch();
+  if (watch == nullptr) return false;
+  x_select(watch, window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+  // Read once the selection holds: a property set before it is seen here.
+  bool answered = x_extents_of(x_property_values(watch, x_ask_extents(watch, window)), extents);
+  x_forget_events(watch);
+  if (!answered) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = x_atom(connection, NET_REQUEST_FRAME_EXTENTS);
+    xcb_send_event(watch, 0, x_root(watch), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(watch);
   }
-  return false;
+  for (auto until = steady_clock::now() + FRAME_EXTENTS_WAIT; !answered && x_wait_event(watch, until);)
+    answered = x_extents_of(x_property_values(watch, x_ask_extents(watch, window)), extents);
+  x_select(watch, window, 0);
+  xcb_flush(watch);
+  return answered;
 }
 
 // What the window manager has said it draws around a window, else (when it
@@ -117,6 +164,20 @@ bool x_frame_extents(xcb_connection_t* connection, xcb_window_t window, QMargins
   if (known) return true;
   bool askable = std::find(atoms.begin(), atoms.end(), x_atom(connection, NET_REQUEST_FRAME_EXTENTS)) != atoms.end();
   return askable && x_request_extents(connection, window, extents);
+}
+
+// The window manager's frame around a window while it is shown; none once
+// the window is back on the root or its frame is unmapped or gone.
+xcb_window_t x_shown_frame(xcb_connection_t* watch, xcb_window_t window) {
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(watch, xcb_query_tree(watch, window), nullptr);
+  xcb_window_t parent = tree != nullptr && tree->parent != tree->root ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+  std::free(tree);
+  if (parent == XCB_WINDOW_NONE) return parent;
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(watch, xcb_get_window_attributes(watch, parent), nullptr);
+  bool shown = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return shown ? parent : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // The decoration last seen, titled and untitled: the estimate for a window
@@ -138,30 +199,24 @@ void wm_bring_back(QWidget* modal) {
   modal->activateWindow();
 }
 
+}  // namespace
+
 // Activation of a window that a modal window disables, or of the program
 // while a modal window runs, goes to the innermost modal window.
-class ModalActivation : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (runningModals.empty() || !runningModals.back()) return false;
-    QWidget* modal = runningModals.back();
-    bool ownerActivated = false;
-    if (event->type() == QEvent::WindowActivate) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      ownerActivated = widget != nullptr && widget->isWindow() && widget != modal &&
-                       win_top_level_disabled(widget) && win_from_widget(widget) != 0;
-    }
-    bool programActivated = event->type() == QEvent::ApplicationStateChange &&
-                            QGuiApplication::applicationState() == Qt::ApplicationActive && modal->isMinimized();
-    if (ownerActivated || programActivated) wm_bring_back(modal);
-    return false;
+bool wm_keep_modal_active(QObject* watched, QEvent* event) {
+  if (runningModals.empty() || !runningModals.back()) return false;
+  QWidget* modal = runningModals.back();
+  bool ownerActivated = false;
+  if (event->type() == QEvent::WindowActivate) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    ownerActivated = widget != nullptr && widget->isWindow() && widget != modal && win_top_level_disabled(widget) &&
+                     win_from_widget(widget) != 0;
   }
-};
-
-}  // namespace
+  bool programActivated = event->type() == QEvent::ApplicationStateChange &&
+                          QGuiApplication::applicationState() == Qt::ApplicationActive && modal->isMinimized();
+  if (ownerActivated || programActivated) wm_bring_back(modal);
+  return false;
+}
 
 xcb_connection_t* x_connection() {
   if (qApp == nullptr) return nullptr;
@@ -199,31 +254,25 @@ void wm_hide_now(QWidget* top) {
   auto window = xcb_window_t(top->internalWinId());
   xcb_flush(connection);
   // The window manager takes its frame away in its own time; the windows
-  // under it are exposed only then.
-  for (auto until = steady_clock::now() + UNMAP_WAIT; steady_clock::now() < until;) {
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-    xcb_window_t parent = tree != nullptr ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
-    bool framed = tree != nullptr && parent != tree->root;
-    std::free(tree);
-    if (!framed) break;
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, parent), nullptr);
-    bool frameShown = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    if (!frameShown) break;
-    std::this_thread::sleep_for(POLL_STEP);
+  // under it are exposed only then. It puts the window back on the root,
+  // or unmaps or destroys the frame: each tells the watch connection.
+  if (xcb_connection_t* watch = x_watch()) {
+    x_select(watch, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    xcb_window_t frame = x_shown_frame(watch, window);
+    if (frame != XCB_WINDOW_NONE) x_select(watch, frame, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    auto until = steady_clock::now() + UNMAP_WAIT;
+    while (frame != XCB_WINDOW_NONE) {
+      x_forget_events(watch);  // the check after it sees what they told
+      if (x_shown_frame(watch, window) == XCB_WINDOW_NONE || !x_wait_event(watch, until)) break;
+    }
+    x_select(watch, window, 0);
+    if (frame != XCB_WINDOW_NONE) x_select(watch, frame, 0);  // refused, harmless, if it is gone
+    xcb_flush(watch);
   }
   QGuiApplication::sync();  // the exposed windows repaint what they show
 }
 
-void wm_modal_begin(QWidget* modal) {
-  static bool watching = false;
-  if (!watching && qApp != nullptr) {
-    qApp->installEventFilter(new ModalActivation(qApp));
-    watching = true;
-  }
-  runningModals.emplace_back(modal);
-}
+void wm_modal_begin(QWidget* modal) { runningModals.emplace_back(modal); }
 
 void wm_modal_end(QWidget* modal) {
   for (auto it = runningModals.begin(); it != runningModals.end();) {

@@ -1,5 +1,8 @@
-// The recording, modal-action and fault-injection state of the test seam.
-// Input and window inspection live in testing_input.cpp and testing_windows.cpp.
+// The recording, modal-action and fault-injection state of the test seam,
+// and where the help manager looks for libraries: what the window system
+// asks of the seam, with no part of the window system in it. What acts on
+// the windows (input, views of windows, dialogs and help) lives beside the
+// code it drives, in platform/qt/testing_*.cpp.
 #include "platform/testing/testing.h"
 
 #include <cstring>
@@ -24,6 +27,7 @@ std::deque<ModalAction> modalActions;
 int unexpectedModals = 0;
 std::vector<Fault> faults;
 std::map<std::string, int, std::less<>> callCounts;
+std::vector<std::string> libraryFolders;
 
 // "data/words9.dat" matches "words9.dat": tests name files, the program paths.
 bool argument_matches(const Fault& fault, const char* argument) {
@@ -101,6 +105,9 @@ bool should_fail(const char* call, const char* argument) {
   }
   return false;
 }
+
+void set_help_library_folders(std::vector<std::string> folders) { libraryFolders = std::move(folders); }
+const std::vector<std::string>& help_library_folders() { return libraryFolders; }
 
 int call_count(const char* call) {
   auto found = callCounts.find(std::string_view(call));

@@ -2,6 +2,10 @@
 // instead of playing them, to act when a modal window opens (type into the
 // focus window, press a button, answer a message box or a file dialog), to
 // look at what a window shows, and to make a named platform call fail.
+// The state the window system asks of (recording, modal actions, faults)
+// is testing.cpp, which knows nothing of the window system; the calls that
+// act on windows are implemented beside the Qt code they drive
+// (platform/qt/testing_*.cpp).
 #pragma once
 #include <functional>
 #include <string>
@@ -57,7 +61,7 @@ void clear_modal_actions();
 // Used by the window system: runs the next queued action, if any, for modal.
 bool run_modal_action(HWND modal);
 
-// ---- Input as a user gives it (testing_input.cpp) ------------------------
+// ---- Input as a user gives it (platform/qt/testing_input.cpp) ------------
 // Key strokes go through Qt's input events to the window that has the
 // keyboard focus, and so arrive as WM_CHAR (key down, then key up). Like
 // a user's keys they are queued as typed and routed when the loop takes
@@ -83,7 +87,7 @@ void answer_message_box(ULONG mbid);
 // left to paint.
 void process_pending();
 
-// ---- What a window shows (testing_windows.cpp) ---------------------------
+// ---- What a window shows (platform/qt/testing_windows.cpp) ---------------
 struct Pixels {
   int width = 0;
   int height = 0;
@@ -115,7 +119,32 @@ WindowFunctions window_functions(HWND frame);
 std::string control_text(HWND dialog, ULONG id);  // UTF-8
 HWND focus_window();
 
-// ---- How a window lays out its controls (testing_layout.cpp) --------------
+// ---- What a screen reader is told (platform/qt/testing_access.cpp) -------------------
+// From now on records what Qt's accessibility is told, instead of sending
+// it to AT-SPI; first waits (up to seconds) until it is active, which it is
+// where a session bus has accessibility switched on, as a screen reader
+// switches it on. False when it did not become active.
+bool start_accessibility();
+// What a screen reader reads of a window through Qt's accessibility; texts
+// UTF-8.
+struct AccessibleView {
+  std::string role;         // Qt's name of the role: "Dialog", "AlertMessage", "StaticText" ...
+  std::string name;
+  std::string description;
+  std::string text;         // its text, where it offers one to read
+  std::string labelledBy;   // the name of what labels it
+};
+AccessibleView accessible(HWND window);
+// What the screen reader has been told since the last call, in order.
+struct AccessEvent {
+  std::string event;  // Qt's name of the event: "NameChanged", "Focus", "Alert" ...
+  HWND window = 0;    // the window it is about, or the window it lies in
+  std::string role;   // of what it is about (a child, such as a menu item, where it names one)
+  std::string name;
+};
+std::vector<AccessEvent> take_accessibility_events();
+
+// ---- How a window lays out its controls (platform/qt/testing_layout.cpp) --------------
 // Rectangles in pels, from the top left of the window's client area (a
 // dialog's frame without the title bar the window manager adds).
 struct Box {
@@ -123,7 +152,8 @@ struct Box {
 };
 struct ControlLayout {
   ULONG id = 0;          // its window id; 0 for a part the window system made itself
-  std::string kind;      // "text", "icon", "push button", "check box", "entry field", "other"
+  std::string kind;      // "text", "icon", "push button", "check box", "entry field",
+                         // "multi-line entry", "other"
   std::string text;      // as shown, UTF-8, without its mnemonic mark
   bool visible = false;
   Box box;               // where it lies
@@ -138,7 +168,7 @@ struct WindowLayout {
 };
 WindowLayout window_layout(HWND window);
 
-// ---- File dialogs (testing_file_dialog.cpp) ------------------------------
+// ---- File dialogs (platform/qt/testing_file_dialog.cpp) ------------------
 // What a file dialog shows. Names and folders are the file system's bytes,
 // the texts UTF-8.
 struct FileDialogView {
@@ -164,7 +194,7 @@ void file_dialog_click(HWND dialog, FileDialogButton button);
 void answer_file_dialog(const char* name);
 void cancel_file_dialog();
 
-// ---- The help manager (testing_help.cpp) ---------------------------------
+// ---- The help manager (platform/qt/testing_help.cpp; folders: testing.cpp)
 // Where the help manager looks for a library named without a folder; none
 // (the default): beside the program, then in the installed data folder.
 void set_help_library_folders(std::vector<std::string> folders);
@@ -207,7 +237,11 @@ HelpLibraryView read_help_library(const std::string& path);
 // "DosRead", "DosWrite", "DosResetBuffer", "DosSetFileSize",
 // "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file
 // name or path, matched on its last component; the block size for
-// DosAllocMem), "WinCreateHelpInstance", "WinAssociateHelpInstance", and
+// DosAllocMem); within DosReplaceFile (argument: the folder's path)
+// "open_temporary" (the folder takes no new file) and "O_TMPFILE" (the
+// file system has no unnamed files), and "fsetxattr" (argument: the
+// extended attribute's name), "WinCreateHelpInstance",
+// "WinAssociateHelpInstance", and
 // the help instance's requests by message name ("HM_DISPLAY_HELP",
 // "HM_EXT_HELP", "HM_HELP_INDEX" ...), and "xcb_get_window_attributes"
 // (the X server's answer about a client's X window, asked at its first

@@ -1,9 +1,10 @@
-// The program on screens of 96 and 144 dpi, in a real X server: every
-// dialog keeps its controls inside it, apart and with their texts whole,
-// and the word is 30 points of the screen.
+// The program on desktops at 96 dpi and set to large text, in a real X
+// server: every dialog keeps its controls inside it, apart and with their
+// texts whole, and the word is 30 points at the desktop's font resolution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -27,31 +28,52 @@ using Lines = std::vector<std::string>;
 
 struct Screen {
   const char* name;
-  int dpi;
+  int fontDpi;   // the resolution the desktop's fonts are at, in the screen's own pels
+  bool randr;    // false: Qt takes the screen's size in millimetres, which physicalDpi sets
+  int physicalDpi;
+  const char* resources;  // the desktop's X resources (xrdb -merge), or nullptr
   std::vector<std::pair<std::string, std::string>> desktop;  // the desktop's settings, as Qt reads them
 };
 
-// Xvfb's own RandR output always reports 96 dpi; without RandR, Qt takes
-// the screen's size in millimetres, which -dpi sets.
+// The ways a desktop sets large text, with RandR on as on a desktop (Xvfb's
+// RandR output reports 96 dpi whatever the setting). A point is a point at
+// the desktop's font resolution, never at the screen's physical one.
 const Screen SCREENS[] = {
-    {"At96Dpi", 96, {}},
-    // Fonts at the screen's resolution with pixels unscaled, as Qt gives
-    // them when the desktop fixes its font resolution and Qt's scaling is off.
-    {"At144Dpi", 144, {{"QT_FONT_DPI", "144"}, {"QT_ENABLE_HIGHDPI_SCALING", "0"}}},
-    // A screen of 144 dpi whose desktop sets no font resolution: the dialog
-    // font stays at 96 dpi while point sizes follow the screen.
-    {"At144DpiDesktopFontsAt96", 144, {}},
+    {"At96Dpi", 96, true, 96, nullptr, {}},
+    // What a desktop's "large text" or 150% scale sets on X11.
+    {"XftDpi144", 144, true, 96, "Xft.dpi: 144\n", {}},
+    {"QtFontDpi144", 144, true, 96, nullptr, {{"QT_FONT_DPI", "144"}}},
+    {"QtScaleFactor2", 192, true, 96, nullptr, {{"QT_SCALE_FACTOR", "2"}}},
+    // Fonts at 144 dpi with pixels unscaled, Qt's scaling off.
+    {"QtFontDpi144Unscaled", 144, true, 96, nullptr, {{"QT_FONT_DPI", "144"}, {"QT_ENABLE_HIGHDPI_SCALING", "0"}}},
+    // A screen that says it has 144 dpi under a desktop whose fonts are at
+    // 96: the word keeps to the desktop's fonts.
+    {"Physical144FontsAt96", 96, false, 144, nullptr, {}},
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+// Sets the X resources of a display as a desktop does, through xrdb.
+bool merge_resources(const std::string& display, const char* resources) {
+  const std::string command = "DISPLAY=" + display + " xrdb -merge";
+  FILE* xrdb = popen(command.c_str(), "w");
+  if (xrdb == nullptr) return false;
+  std::fputs(resources, xrdb);
+  return pclose(xrdb) == 0;
+}
 
 class OnScreen : public testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
     const Screen& screen = GetParam();
-    server_ = std::make_unique<XvfbServer>(
-        "1280x1024x24", std::vector<std::string>{"-dpi", std::to_string(screen.dpi), "-extension", "RANDR"});
+    // -noreset: the resources stay once xrdb, the server's first client, leaves.
+    std::vector<std::string> options = {"-dpi", std::to_string(screen.physicalDpi), "-noreset"};
+    if (!screen.randr) options.insert(options.end(), {"-extension", "RANDR"});
+    server_ = std::make_unique<XvfbServer>("1280x1024x24", options);
     ASSERT_FALSE(server_->display().empty()) << "Xvfb could not be started";
+    if (screen.resources != nullptr) {
+      ASSERT_TRUE(merge_resources(server_->display(), screen.resources));
+    }
   }
   Program on_screen() const {
     Program program;
@@ -114,15 +136,15 @@ std::function<void(HWND)> note_layout_and_escape(Session& s) {
   };
 }
 
-// The product information at start-up, the five option dialogs and the
-// answer dialog; and those that Qt lays out: two message boxes (the
+// The product information at start-up, the five option dialogs, My words
+// and the answer dialog; and those that Qt lays out: two message boxes (the
 // statistics, the question before a file is overwritten) and the Open and
 // Save as dialogs, over their texts, buttons and fields.
 TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
   Program program = on_screen();
   program.inProductInfo = [](Session& s, HWND dialog) { note_layout(s, dialog); };
   program.script = [](Session& s) {
-    for (USHORT command : {CMD_SIZE, CMD_CANADA, CMD_NUMBERS, CMD_COLORS, CMD_DATE_TIME}) {
+    for (USHORT command : {CMD_SIZE, CMD_CANADA, CMD_NUMBERS, CMD_COLORS, CMD_DATE_TIME, CMD_MY_WORDS}) {
       s.act_in_next(note_layout_and_escape(s));
       s.choose(command);
     }
@@ -147,7 +169,7 @@ TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
   Outcome run = run_program(program);
   EXPECT_EQ(run.lines({"layout", "unexpected"}),
             (Lines{"layout 1001 whole", "layout 3115 whole", "layout 200 whole", "layout 400 whole",
-                   "layout 500 whole", "layout 300 whole", "layout 3113 whole", "layout 0 whole",
+                   "layout 500 whole", "layout 300 whole", "layout 5000 whole", "layout 3113 whole", "layout 0 whole",
                    "layout 2000 whole", "layout 2001 whole", "layout 1001 whole", "unexpected dialogs 0"}))
       << run.text();
 }
@@ -167,8 +189,9 @@ int word_ink_height(const pmtest::Pixels& pixels, int promptRows) {
 
 // Words of capitals H and I, whose ink is the cap height: two thirds of
 // the em in a Times-metric serif (662 of 1000 units in Nimbus Roman, 1341
-// of 2048 in Liberation Serif).
-TEST_P(OnScreen, TheWordIsThirtyPointsOfTheScreen) {
+// of 2048 in Liberation Serif). Measured on the X server's screen, in the
+// pels a person sees.
+TEST_P(OnScreen, TheWordIsThirtyPointsAtTheDesktopsFontResolution) {
   constexpr double CAP_HEIGHT = 0.66;  // of the em
   Program program = on_screen();
   for (e2e::WordFile& file : program.files) {
@@ -177,13 +200,14 @@ TEST_P(OnScreen, TheWordIsThirtyPointsOfTheScreen) {
   }
   program.script = [](Session& s) {
     s.choose(CMD_START);
-    s.note("ink " + std::to_string(word_ink_height(pmtest::window_pixels(s.client()), GetParam().dpi / 2)));
+    const pmtest::Pixels screen = pmtest::screen_pixels(s.client());
+    s.note("ink " + std::to_string(word_ink_height(screen, GetParam().fontDpi / 2)));
   };
   Outcome run = run_program(program);
   Lines ink = run.lines({"ink"});
   ASSERT_EQ(ink.size(), 1u) << run.text();
-  const double points = std::stoi(ink[0].substr(4)) / CAP_HEIGHT * 72.0 / GetParam().dpi;
-  EXPECT_NEAR(points, 30.0, 3.0) << ink[0] << " pels of capitals at " << GetParam().dpi << " dpi";
+  const double points = std::stoi(ink[0].substr(4)) / CAP_HEIGHT * 72.0 / GetParam().fontDpi;
+  EXPECT_NEAR(points, 30.0, 3.0) << ink[0] << " pels of capitals at " << GetParam().fontDpi << " dpi";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnScreen, testing::ValuesIn(SCREENS),

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -18,6 +16,7 @@
 
 #include "platform/api/dos_api.h"
 #include "platform/testing/testing.h"
+#include "tests/support/bound_socket.h"
 
 namespace {
 
@@ -159,11 +158,8 @@ TEST_F(ControlProgramFiles, OpenRefusesADirectory) {
 TEST_F(ControlProgramFiles, OpenRefusesAtOnceWhatIsNoRegularFile) {
   ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
   fs::create_symlink(path("fifo"), path("link-to-fifo"));
-  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path("socket").c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  BoundSocket server(path("socket"));
+  ASSERT_TRUE(server.bound());
   struct Case {
     const char* name;
     std::string path;
@@ -189,7 +185,6 @@ TEST_F(ControlProgramFiles, OpenRefusesAtOnceWhatIsNoRegularFile) {
     EXPECT_EQ(file, NULLHANDLE) << c.name;
   }
   alarm(0);
-  ::close(listener);
   EXPECT_TRUE(fs::is_fifo(path("fifo")));
 }
 
@@ -422,6 +417,43 @@ TEST_F(ControlProgramFiles, SettingOwnershipKeepsOrRefusesAsTheUserMay) {
   EXPECT_EQ(DosSetFileInfo(file, FIL_STANDARD, &mine, sizeof mine), ERROR_INVALID_LEVEL);
   pmtest::fail_call("DosSetFileInfo", "f");
   EXPECT_EQ(DosSetFileInfo(file, FIL_OWNERSHIP, &mine, sizeof mine), ERROR_ACCESS_DENIED);
+}
+
+// The safe replacement, as a settings file or a profile uses it: what it
+// answers and what the file then holds. How it keeps a file whole, its
+// attributes and its links is shown with the profiles that use it.
+TEST_F(ControlProgramFiles, ReplaceFileGivesTheWholeNewContentsOrTellsWhyNot) {
+  fs::create_directory(path("folder"));
+  struct Case {
+    const char* name;
+    const char* file;       // in the test's folder; null: no name at all
+    const char* oldContents;  // null: no such file beforehand
+    std::string newContents;
+    APIRET rc;
+    const char* after;      // what the file then holds; null: nothing to read
+  };
+  const Case cases[] = {
+      {"a new file", "new.ini", nullptr, "[General]\n", NO_ERROR, "[General]\n"},
+      {"a longer file", "old.ini", "0123456789", "ab", NO_ERROR, "ab"},
+      {"emptied", "empty.ini", "0123456789", "", NO_ERROR, ""},
+      {"a folder", "folder", nullptr, "x", ERROR_ACCESS_DENIED, nullptr},
+      {"in a missing folder", "missing/new.ini", nullptr, "x", ERROR_OPEN_FAILED, nullptr},
+      {"no name", nullptr, nullptr, "x", ERROR_INVALID_PARAMETER, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.oldContents) make_file(c.file, c.oldContents);
+    const std::string name = c.file ? path(c.file) : "";
+    EXPECT_EQ(DosReplaceFile(c.file ? name.c_str() : nullptr, c.newContents.data(),
+                             ULONG(c.newContents.size())),
+              c.rc);
+    if (c.after) {
+      EXPECT_EQ(contents_of(c.file), c.after);
+    }
+  }
+  EXPECT_FALSE(fs::exists(path("missing")));
+  EXPECT_EQ(DosReplaceFile("", "x", 1), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosReplaceFile(path("null.ini").c_str(), nullptr, 1), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(ControlProgramFiles, FileSizeIsSetAndDataFlushed) {

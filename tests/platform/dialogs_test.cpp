@@ -15,6 +15,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/resource_lookup.h"
 #include "platform/qt/window_internal.h"
+#include "tests/platform/ink_pieces.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {
@@ -255,6 +256,35 @@ TEST_F(DialogTest, AnEntryFieldShowsAWholeLineInsideItsMargin) {
     WinDestroyWindow(frame);
   }
   QApplication::setFont(before);
+}
+
+// A spelling program shows every letter on its own: a static text and the
+// text typed into an entry field, in a face that joins "ff", "fi" and "fl"
+// when shaped, show as many pieces of ink as their letters drawn alone.
+TEST_F(DialogTest, TextsAndTypedAnswersShowEveryLetterApart) {
+  struct Shown {
+    std::string what;
+    int pieces, letters, shaped;
+  };
+  std::vector<Shown> shown;
+  const auto look = [&](HWND control, const char* what, const char* text) {
+    const QFont font = win_record(control)->widget->font();
+    shown.push_back({what, ink::pieces(pmtest::window_pixels(control)), ink::pieces_of_letters(text, font),
+                     ink::pieces_of_text(text, ink::shaped(font))});
+  };
+  run_dialog(TEST_DIALOG_LETTERS, [&](HWND dialog) {
+    pmtest::type_text("duffin");  // the first tab stop is the entry field
+    pmtest::press_key(VK_TAB);     // the focus leaves it, and its cursor with it
+    pmtest::process_pending();
+    look(WinWindowFromID(dialog, TEST_ENTRY_FIELD), "typed", "duffin");
+    look(WinWindowFromID(dialog, TEST_LETTERS_TEXT), "text", "office");
+    WinDismissDlg(dialog, DID_OK);
+  });
+  ASSERT_EQ(shown.size(), 2u);
+  for (const Shown& s : shown) {
+    ASSERT_LT(s.shaped, s.letters) << s.what << ": the face joins no letters";
+    EXPECT_EQ(s.pieces, s.letters) << s.what;
+  }
 }
 
 const char FORTY[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -55,6 +57,8 @@ void procedure_b(ULONG reason) {
 }
 // Returns without saying that it is done: the list goes on all the same.
 void procedure_c(ULONG reason) { say_reason("c", reason); }
+// Touches no window: registered to run on any thread.
+void procedure_w(ULONG reason) { say_reason("w", reason); }
 
 // A static made after the registration, as the window system makes many of
 // its own on first use: the list must run while it still exists.
@@ -89,6 +93,11 @@ struct ChildEnd {
 // output and exit code. In the child: runs body, which should end it.
 ChildEnd run_child(const std::function<void()>& body) {
   if (in_child()) {
+    // This program's file-dialog tests give it a home folder of its own,
+    // which an end that runs no destructors (_exit) would leave behind;
+    // the child needs none.
+    if (const char* home = std::getenv("HOME"); home && std::string(home).starts_with("/tmp/tavrolt-home-"))
+      std::filesystem::remove_all(home);
     body();
     say("body returned\n");
     std::fflush(nullptr);
@@ -147,6 +156,33 @@ void end_by_signal_during(int signalNumber, const std::function<void()>& blockin
   say("call returned\n");
 }
 
+// The main thread held in a call that never looks at the signal pipe (a
+// long layout, a blocked open): the process ends all the same, and of the
+// list only what may run on another thread runs. The alarm ends a child
+// that would hang, with no exit code.
+void end_by_signal_while_held(int signalNumber) {
+  alarm(30);
+  DosExitList(EXLST_ADD | 0x0200 | EXLST_ANY_THREAD, procedure_w);
+  register_a();
+  DosExitList(EXLST_ADD | 0x0100 | EXLST_ANY_THREAD, procedure_c);
+  kill(getpid(), signalNumber);
+  for (;;) sleep(60);
+}
+
+// The main thread held writing to standard error, a pipe that no one
+// reads: the watchdog neither waits for the stream nor for the pipe.
+void end_by_signal_while_writing(int signalNumber) {
+  alarm(30);
+  int unread[2];
+  if (pipe(unread) != 0) return;
+  dup2(unread[1], STDERR_FILENO);
+  DosExitList(EXLST_ADD | EXLST_ANY_THREAD, procedure_w);
+  register_a();
+  kill(getpid(), signalNumber);
+  const std::string text(1 << 20, 'x');
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 // A read that waits for data that never comes.
 void wait_on_silent_pipe() {
   int fds[2];
@@ -176,6 +212,17 @@ const EndingCase endingCases[] = {
      128 + SIGTERM, "a 3\n"},
     {"SigIntDuringBlockingRead", [] { end_by_signal_during(SIGINT, wait_on_silent_pipe); },
      128 + SIGINT, "a 3\n"},
+    // The main thread never comes back: the window-free procedures run, in their order.
+    {"SigTermWhileTheMainThreadIsHeld", [] { end_by_signal_while_held(SIGTERM); }, 128 + SIGTERM,
+     "c 3\nw 3\n"},
+    {"SigHupWhileTheMainThreadIsHeld", [] { end_by_signal_while_held(SIGHUP); }, 128 + SIGHUP,
+     "c 3\nw 3\n"},
+    {"SigIntWhileTheMainThreadWritesToAFullPipe", [] { end_by_signal_while_writing(SIGINT); },
+     128 + SIGINT, "w 3\n"},
+    // Back in its loop within the grace time, the main thread runs the whole list.
+    {"AnyThreadProcedureRunsFromTheLoopToo",
+     [] { DosExitList(EXLST_ADD | EXLST_ANY_THREAD, procedure_w); end_by_signal(SIGINT); }, 128 + SIGINT,
+     "signal noted\nw 3\na 3\n"},
     {"TimedWaitEndsAtItsTime", [] { register_a(); say(cp_wait(-1, 0, 20) ? "ready\n" : "timed out\n"); std::exit(0); },
      0, "timed out\na 0\n"},
     {"NoProcedureRegistered", [] { std::exit(4); }, 4, ""},

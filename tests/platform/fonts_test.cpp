@@ -23,7 +23,9 @@ class Fonts : public testing::Test {
   static void SetUpTestSuite() { anchor_ = WinInitialize(0); }
   static void TearDownTestSuite() { WinTerminate(anchor_); }
   void SetUp() override { ASSERT_NE(QGuiApplication::primaryScreen(), nullptr); }
-  static double dpi_y() { return QGuiApplication::primaryScreen()->physicalDotsPerInchY(); }
+  // The resolution Qt sizes its own fonts at, which the tests' screen sets
+  // apart from its physical one (96 against 100 dpi).
+  static double dpi_y() { return QGuiApplication::primaryScreen()->logicalDotsPerInchY(); }
   static inline HAB anchor_ = NULLHANDLE;
 };
 
@@ -58,7 +60,7 @@ const NameSizeCase NAME_SIZE_CASES[] = {
     {"",                        0},
 };
 
-TEST_F(Fonts, PresentationParameterFontsUseTheScreensResolution) {
+TEST_F(Fonts, PresentationParameterFontsUseTheFontResolution) {
   for (const NameSizeCase& c : NAME_SIZE_CASES) {
     QFont font = font_from_name_size(c.nameSize);
     if (c.points == 0) {
@@ -87,12 +89,19 @@ TEST_F(Fonts, TheDialogFontNamesTheFontQtFindsForSansSerif) {
   EXPECT_EQ(dialog_font().pointSizeF(), sansSerif.pointSizeF());
 }
 
-TEST_F(Fonts, ResolutionIsThePhysicalOneInPelsPerMetre) {
+// A point is a point at the resolution of Qt's own fonts, so a point size
+// given to us grows with the desktop's fonts; the screen's physical figure
+// plays no part.
+TEST_F(Fonts, ResolutionIsTheOneQtsFontsUseInPelsPerMetre) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  EXPECT_EQ(screen_pels_per_metre_x(), std::lround(screen->physicalDotsPerInchX() / 0.0254));
-  EXPECT_EQ(screen_pels_per_metre_y(), std::lround(screen->physicalDotsPerInchY() / 0.0254));
-  EXPECT_EQ(points_to_pels(30), std::lround(30 * dpi_y() / 72));
-  EXPECT_EQ(points_to_pels(72), std::lround(dpi_y()));
+  ASSERT_NE(screen->physicalDotsPerInchY(), screen->logicalDotsPerInchY()) << "the screen cannot tell them apart";
+  EXPECT_EQ(screen_pels_per_metre_x(), std::lround(screen->logicalDotsPerInchX() / 0.0254));
+  EXPECT_EQ(screen_pels_per_metre_y(), std::lround(screen->logicalDotsPerInchY() / 0.0254));
+  for (int points : {8, 10, 24, 30, 72}) {
+    QFont qtsOwn = dialog_font();
+    qtsOwn.setPointSize(points);
+    EXPECT_EQ(points_to_pels(points), QFontInfo(qtsOwn).pixelSize()) << points << " points";
+  }
 }
 
 }  // namespace

@@ -59,6 +59,15 @@ const DialogItemTemplate testEntryControls[] = {
     {WC_BUTTON, "OK", WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 59, 3, 40, 3, {}},
 };
 
+// DejaVu Sans joins "ff", "fi" and "fl" into ligatures when it is shaped.
+const DialogItemTemplate testLettersControls[] = {
+    // class, text, style, id, x, y, cx, cy, pres params
+    {WC_STATIC, "office", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP, TEST_LETTERS_TEXT, 10, 60, 130, 24, {{PP_FONTNAMESIZE, "30.DejaVu Sans", 0}}},
+    {WC_ENTRYFIELD, "", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MARGIN, TEST_ENTRY_FIELD, 10, 30, 130, 24,
+     {{PP_FONTNAMESIZE, "30.DejaVu Sans", 0}}},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 59, 5, 40, 14, {}},
+};
+
 const DialogItemTemplate testOptionsControls[] = {
     // class, text, style, id, x, y, cx, cy, pres params
     {WC_BUTTON, "First", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, TEST_CHECK_FIRST, 10, 47, 90, 10, {}},
@@ -68,14 +77,26 @@ const DialogItemTemplate testOptionsControls[] = {
     {WC_BUTTON, "Help", WS_VISIBLE | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, TEST_HELP_BUTTON, 97, 5, 40, 14, {}},
 };
 
+const DialogItemTemplate testListControls[] = {
+    // class, text, style, id, x, y, cx, cy, pres params
+    {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, TEST_LIST, 5, 30, 130, 60, {}},
+    {WC_BUTTON, "Tick", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, TEST_LIST_CHECK, 5, 20, 90, 10, {}},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 5, 5, 40, 14, {}},
+};
+
 const DialogTemplate testDialogs[] = {
     // id, codepage, frame flags, focus item, frame {class, text, style, id, x, y, cx, cy, pres params}, controls, control count
     {TEST_DIALOG_EMPTY, 437, 0, 0, {WC_FRAME, "Empty", 0, USHORT(TEST_DIALOG_EMPTY), 0, 0, 100, 50, {}}, nullptr, 0},
     {TEST_DIALOG_ENTRY, 437, 0, 0, {WC_FRAME, "", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_ENTRY), 161, 97, 157, 50, {}},
      testEntryControls, rows(testEntryControls)},
+    {TEST_DIALOG_LETTERS, 437, 0, 0, {WC_FRAME, "", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_LETTERS), 100, 60, 150, 90, {}},
+     testLettersControls, rows(testLettersControls)},
     {TEST_DIALOG_OPTIONS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "Options", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_OPTIONS), 128, 51, 146, 60, {}},
      testOptionsControls, rows(testOptionsControls)},
+    {TEST_DIALOG_LIST, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "List", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_LIST), 100, 50, 140, 95, {}},
+     testListControls, rows(testListControls)},
 };
 
 const ULONG testIconPalette[] = {0x000000, 0xFFFFFF};

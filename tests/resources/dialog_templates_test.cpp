@@ -1,4 +1,4 @@
-// The program's seven dialog templates as the program defines them, read
+// The program's eight dialog templates as the program defines them, read
 // from the program's own module: the frame (id, title, styles, frame
 // flags, position and size) and every control in template order (class,
 // id, text, styles, position, size and presentation parameters).
@@ -126,6 +126,19 @@ const Dialog DIALOGS[] = {
          {"colours",           WC_BUTTON, 501, "Colors", CHECK_BOX,   21, 30, 42, 10, {}},
          {"Help",              WC_BUTTON, 3,   "Help",   HELP_BUTTON, 95, 5,  40, 14, {}},
      }},
+    {"MyWords", 5000, "My words", FRAME, FCF_TITLEBAR | FCF_SYSMENU, 60, 30, 238, 150,
+     {
+         // what               class      id    text                                style                                     x   y    cx   cy  presentation parameters
+         {"prompt",            WC_STATIC, 5006, "One word or phrase on each line:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP,    6,  138, 150, 8,  {}},
+         {"list",              WC_MLE,    5001, "",                                 WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, 6, 40, 134, 96, {}},
+         {"practise",          WC_BUTTON, 5002, "~Practise my words",               CHECK_BOX,                                6,  24,  100, 10, {}},
+         {"Open list",         WC_BUTTON, 5003, "~Open list...",                    PUSH_BUTTON,                              146, 122, 86, 14, {}},
+         {"Save list",         WC_BUTTON, 5004, "~Save list...",                    PUSH_BUTTON,                              146, 104, 86, 14, {}},
+         {"Add missed words",  WC_BUTTON, 5005, "~Add missed words",                PUSH_BUTTON,                              146, 86,  86, 14, {}},
+         {"OK",                WC_BUTTON, 1,    "OK",                               PUSH_BUTTON | BS_DEFAULT,                 6,  5,   40,  14, {}},
+         {"Esc",               WC_BUTTON, 2,    "Esc",                              PUSH_BUTTON,                              52, 5,   40,  14, {}},
+         {"Help",              WC_BUTTON, 3,    "Help",                             HELP_BUTTON,                              98, 5,   40,  14, {}},
+     }},
 };
 
 // ---- Rows as text ------------------------------------------------------------
@@ -136,6 +149,7 @@ std::string class_name(ULONG windowClass) {
     case WC_STATIC: return "static";
     case WC_BUTTON: return "button";
     case WC_ENTRYFIELD: return "entry field";
+    case WC_MLE: return "multi-line entry";
     default: return rows::hex(windowClass);
   }
 }
@@ -191,10 +205,10 @@ const DialogTemplate* find_dialog(USHORT id) {
 
 // ---- Tests ---------------------------------------------------------------------
 
-TEST(DialogTemplates, TheModuleHoldsExactlyTheSevenDialogs) {
+TEST(DialogTemplates, TheModuleHoldsExactlyTheEightDialogs) {
   std::multiset<ULONG> ids;
   for (USHORT i = 0; i < programModule.dialogCount; ++i) ids.insert(programModule.dialogs[i].id);
-  EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115}));
+  EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115, 5000}));
 }
 
 void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.name; }

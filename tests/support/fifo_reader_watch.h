@@ -4,6 +4,7 @@
 // that a test of code that would wait on it for good still ends.
 #pragma once
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,8 +18,11 @@ class FifoReaderWatch {
       : thread_([this, fifo = std::move(fifo)](std::stop_token stop) {
           while (!stop.stop_requested()) {
             int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            // A writer's open succeeds on a FIFO only while a reader has it
+            // open; on a regular file it always does, and says nothing.
             if (fd >= 0) {
-              opened_ = true;
+              struct stat st {};
+              if (fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) opened_ = true;
               close(fd);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,7 +1,6 @@
-// The test seam's view of the help manager: where it looks for libraries,
-// what its help window shows, its buttons, and a library read as the help
-// manager reads it, with the links and text that Qt's Markdown makes of
-// each panel.
+// The test seam's view of the help manager: what its help window shows,
+// its buttons, and a library read as the help manager reads it, with the
+// links and text that Qt's Markdown makes of each panel.
 #include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
@@ -14,8 +13,6 @@
 
 namespace pmtest {
 namespace {
-
-std::vector<std::string> libraryFolders;
 
 HelpWindow* first_help_window() {
   HWND instance = help_first_instance();
@@ -36,9 +33,6 @@ std::vector<std::string> markdown_links(const QTextDocument& document) {
 }
 
 }  // namespace
-
-void set_help_library_folders(std::vector<std::string> folders) { libraryFolders = std::move(folders); }
-const std::vector<std::string>& help_library_folders() { return libraryFolders; }
 
 HelpWindowView help_window() {
   HelpWindowView view;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWindow>
 #include <cstdlib>
 
@@ -35,8 +36,14 @@ Pixels window_pixels(HWND window) {
 
 namespace {
 
-// Where a widget lies on the screen, in pels from the screen's top left.
-QRect place_on_screen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+// Where a widget lies on the screen, in the screen's own pels from its top
+// left: Qt's coordinates times the device pixel ratio that a desktop set
+// to large text or a scale factor gives.
+QRect place_on_screen(const QWidget& widget) {
+  const QRectF place(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+  const qreal ratio = widget.devicePixelRatioF();
+  return QRectF(place.topLeft() * ratio, place.size() * ratio).toAlignedRect();
+}
 
 }  // namespace
 
@@ -124,6 +131,7 @@ std::string control_text(HWND dialog, ULONG id) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
   if (auto* entry = qobject_cast<QLineEdit*>(widget)) return entry->text().toStdString();
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) return editor->toPlainText().toStdString();
   if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title().toStdString();
   return {};
 }
