@@ -24,6 +24,8 @@ std::deque<ModalAction> modalActions;
 int unexpectedModals = 0;
 std::vector<Fault> faults;
 std::map<std::string, int, std::less<>> callCounts;
+std::string speechLibrary;  // empty: the installed one
+int speechHold = 0;         // blocks played before a text is held
 
 // "data/words9.dat" matches "words9.dat": tests name files, the program paths.
 bool argument_matches(const Fault& fault, const char* argument) {
@@ -102,6 +104,11 @@ bool should_fail(const char* call, const char* argument) {
   return false;
 }
 
+void set_speech_library(const char* soname) { speechLibrary = soname != nullptr ? soname : ""; }
+const char* speech_library() { return speechLibrary.empty() ? nullptr : speechLibrary.c_str(); }
+void hold_speech_after(int blocks) { speechHold = blocks; }
+int speech_hold() { return speechHold; }
+
 int call_count(const char* call) {
   auto found = callCounts.find(std::string_view(call));
   return found == callCounts.end() ? 0 : found->second;
@@ -115,6 +122,8 @@ void reset() {
   unexpectedModals = 0;
   faults.clear();
   set_help_library_folders({});
+  speechLibrary.clear();
+  speechHold = 0;
   update_active();
 }
 
