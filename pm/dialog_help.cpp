@@ -22,6 +22,7 @@ const DialogPanel DIALOG_PANELS[] = {
     {DLG_NUMBERS, PANEL_NUMBERS},
     {DLG_COLORS, PANEL_COLORS},
     {DLG_SIZE, PANEL_SIZE},
+    {DLG_MY_WORDS, PANEL_MY_WORDS},
 };
 
 USHORT panel_of_dialog(SHORT dialogId) {

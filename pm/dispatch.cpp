@@ -6,6 +6,7 @@
 #include "platform/api/win_msgbox.h"
 #include "platform/api/win_queue.h"
 #include "pm/help.h"
+#include "pm/my_words_dialog.h"
 #include "pm/option_dialogs.h"
 #include "pm/product_info.h"
 #include "pm/profile_commands.h"
@@ -60,6 +61,7 @@ const Command COMMANDS[] = {
     {CMD_NUMBERS, [] { run_option_dialog(DLG_NUMBERS, numbers_dialog_proc); }},
     {CMD_DATE_TIME, [] { run_option_dialog(DLG_DATE_TIME, date_time_dialog_proc); }},
     {CMD_SIZE, [] { run_option_dialog(DLG_SIZE, size_dialog_proc); }},
+    {CMD_MY_WORDS, run_my_words_dialog},
     {CMD_USING_HELP, show_using_help},
     {CMD_GENERAL_HELP, show_general_help},
     {CMD_HELP_INDEX, show_help_index},

@@ -1,5 +1,5 @@
 // The program's dialog templates: the answer-entry dialog, the product
-// information and the five option dialogs. Positions and sizes in dialog
+// information, the five option dialogs and the teacher's own word list. Positions and sizes in dialog
 // units, origin at the bottom left; texts in code page 437.
 #include "platform/api/gpi.h"
 #include "platform/api/win_dialog.h"
@@ -112,6 +112,18 @@ const DialogItemTemplate colorsControls[] = {
     {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 95, 5, 40, 14, {}},
 };
 
+// "My words": the teacher's own list, and whether it is practised. OK is
+// the default button: Enter anywhere but in the list presses it.
+const DialogItemTemplate myWordsControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_STATIC, "One word or phrase on each line:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP,
+     ID_MY_WORDS_PROMPT, 6, 138, 150, 8, {}},
+    {WC_BUTTON, "~Practise my words", CHECK_BOX, ID_PRACTISE_MY_WORDS, 6, 24, 100, 10, {}},
+    {WC_BUTTON, "OK", PUSH_BUTTON | BS_DEFAULT, DID_OK, 6, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 52, 5, 40, 14, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 98, 5, 40, 14, {}},
+};
+
 constexpr USHORT count_of(const auto& array) { return USHORT(sizeof array / sizeof array[0]); }
 
 }  // namespace
@@ -139,5 +151,8 @@ const DialogTemplate dialogTable[] = {
     {DLG_COLORS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "Colors", OPTIONS_FRAME_STYLE, DLG_COLORS, 128, 51, 139, 50, {}},
      colorsControls, count_of(colorsControls)},
+    {DLG_MY_WORDS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "My words", OPTIONS_FRAME_STYLE, DLG_MY_WORDS, 60, 30, 224, 150, {}},
+     myWordsControls, count_of(myWordsControls)},
 };
 const USHORT dialogTableCount = sizeof dialogTable / sizeof dialogTable[0];

@@ -13,7 +13,8 @@ const HelpTableEntry mainHelpTableEntries[] = {
     {MESSAGE_BOX_ID, HELP_SUBTABLE_WINDOW_1001, PANEL_MESSAGES},
 };
 
-// The Options submenu and its items, Start and Finish have no rows.
+// The Options submenu and its five option dialogs' items, Start and Finish
+// have no rows; the items below the Options separator have theirs.
 const HelpSubtableEntry mainWindowItems[] = {
     // item id, panel
     {MENU_FILE, PANEL_FILE_MENU},
@@ -21,6 +22,7 @@ const HelpSubtableEntry mainWindowItems[] = {
     {CMD_OPEN, PANEL_OPEN},
     {CMD_SAVE, PANEL_SAVE},
     {CMD_SAVE_AS, PANEL_SAVE_AS},
+    {CMD_MY_WORDS, PANEL_MY_WORDS},
     {MENU_HELP, PANEL_HELP_MENU},
     {CMD_HELP_INDEX, PANEL_HELP_INDEX},
     {CMD_GENERAL_HELP, PANEL_GENERAL_HELP},

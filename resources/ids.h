@@ -32,6 +32,8 @@ constexpr USHORT CMD_USING_HELP = 9100;
 constexpr USHORT CMD_GENERAL_HELP = 9200;
 constexpr USHORT CMD_HELP_INDEX = 9400;
 constexpr USHORT CMD_PRODUCT_INFO = 9600;
+// Options beyond the five option dialogs, below their separator, in menu order.
+constexpr USHORT CMD_MY_WORDS = 5100;
 
 // Dialogs.
 constexpr USHORT DLG_CANADA = 200;
@@ -42,6 +44,14 @@ constexpr USHORT DLG_PRODUCT_INFO = 1001;
 constexpr USHORT DLG_ENTRY = 3113;
 constexpr USHORT DLG_SIZE = 3115;
 constexpr USHORT ID_ENTRY_FIELD = 3112;
+// "My words": the teacher's own list and its controls.
+constexpr USHORT DLG_MY_WORDS = 5000;
+constexpr USHORT ID_MY_WORDS_LIST = 5001;      // the list, one entry a line
+constexpr USHORT ID_PRACTISE_MY_WORDS = 5002;  // check box
+constexpr USHORT ID_OPEN_LIST = 5003;
+constexpr USHORT ID_SAVE_LIST = 5004;
+constexpr USHORT ID_ADD_MISSED = 5005;
+constexpr USHORT ID_MY_WORDS_PROMPT = 5006;
 
 // Categories: the ids of the check boxes in the option dialogs that
 // enable them, which the practice core uses as its category ids.
@@ -127,3 +137,5 @@ constexpr USHORT PANEL_CANADA = 7111;
 constexpr USHORT PANEL_DATE_TIME = 7118;
 constexpr USHORT PANEL_NUMBERS = 7119;
 constexpr USHORT PANEL_COLORS = 7121;
+constexpr USHORT PANEL_MY_WORDS = 5200;
+constexpr USHORT PANEL_MISSED_WORDS = 5210;

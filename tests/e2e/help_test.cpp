@@ -62,7 +62,8 @@ TEST(Help, F1OnTheMainWindowShowsItsExtendedHelpAndEscClosesIt) {
 
 // F1 while a menu item is highlighted shows that item's panel; on a
 // pull-down with nothing highlighted, the pull-down's own. Items without a
-// panel of their own (the Options menu) show the main window's.
+// panel of their own (the five option dialogs' items) show the main
+// window's; My words, below the Options separator, has its own.
 TEST(Help, F1OnAHighlightedMenuItemShowsItsPanel) {
   struct Case {
     USHORT submenu;
@@ -80,6 +81,7 @@ TEST(Help, F1OnAHighlightedMenuItemShowsItsPanel) {
       {MENU_HELP, 3, "help 2940 Using help"},
       {MENU_HELP, 4, "help 2970 Product information"},
       {MENU_OPTIONS, 1, "help 2100 Tavrolt"},
+      {MENU_OPTIONS, 6, "help 5200 My words"},
   };
   Program program;
   program.script = [&cases](Session& s) {
@@ -120,7 +122,8 @@ TEST(Help, F1InTheAnswerDialogShowsTheDialogPanelAndTheRunGoesOn) {
 // F1 in each option dialog and in the two file dialogs shows that dialog's
 // own panel; Esc closes help, then the dialog, which changes nothing.
 TEST(Help, F1InTheOptionAndFileDialogsShowsTheirPanels) {
-  const USHORT commands[] = {CMD_SIZE, CMD_CANADA, CMD_DATE_TIME, CMD_NUMBERS, CMD_COLORS, CMD_OPEN, CMD_SAVE_AS};
+  const USHORT commands[] = {CMD_SIZE,  CMD_CANADA, CMD_DATE_TIME, CMD_NUMBERS,
+                             CMD_COLORS, CMD_OPEN,   CMD_SAVE_AS,   CMD_MY_WORDS};
   Program program;
   program.script = [&commands](Session& s) {
     for (USHORT command : commands) {
@@ -129,10 +132,10 @@ TEST(Help, F1InTheOptionAndFileDialogsShowsTheirPanels) {
     }
   };
   Outcome run = run_program(program);
-  EXPECT_EQ(run.lines({"help 7", "help 4"}),
+  EXPECT_EQ(run.lines({"help 7", "help 4", "help 5"}),
             (Lines{"help 7110 Words by Size", "help 7111 Canada", "help 7118 Date/Time", "help 7119 Numbers",
                    "help 7121 Colors", "help 4163 The Open Student Profile dialog",
-                   "help 4210 The Save Student Profile dialog"}))
+                   "help 4210 The Save Student Profile dialog", "help 5200 My words"}))
       << run.text();
   EXPECT_EQ(run.lines({"box", "unexpected"}), Lines{"unexpected dialogs 0"}) << run.text();
 }

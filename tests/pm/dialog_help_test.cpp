@@ -64,6 +64,7 @@ TEST_F(DialogHelp, EachDialogAsksForItsOwnPanelOrTheDefault) {
       {"numbers", DLG_NUMBERS, PANEL_NUMBERS},
       {"colours", DLG_COLORS, PANEL_COLORS},
       {"size", DLG_SIZE, PANEL_SIZE},
+      {"my words", DLG_MY_WORDS, PANEL_MY_WORDS},
       {"answer entry", DLG_ENTRY, PANEL_DIALOG_DEFAULT},
       {"product information", DLG_PRODUCT_INFO, PANEL_DIALOG_DEFAULT},
       {"any other", 4242, PANEL_DIALOG_DEFAULT},

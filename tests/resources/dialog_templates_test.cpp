@@ -1,4 +1,4 @@
-// The program's seven dialog templates as the program defines them, read
+// The program's eight dialog templates as the program defines them, read
 // from the program's own module: the frame (id, title, styles, frame
 // flags, position and size) and every control in template order (class,
 // id, text, styles, position, size and presentation parameters).
@@ -126,6 +126,15 @@ const Dialog DIALOGS[] = {
          {"colours",           WC_BUTTON, 501, "Colors", CHECK_BOX,   21, 30, 42, 10, {}},
          {"Help",              WC_BUTTON, 3,   "Help",   HELP_BUTTON, 95, 5,  40, 14, {}},
      }},
+    {"MyWords", 5000, "My words", FRAME, FCF_TITLEBAR | FCF_SYSMENU, 60, 30, 224, 150,
+     {
+         // what               class      id    text                                style                                     x   y    cx   cy  presentation parameters
+         {"prompt",            WC_STATIC, 5006, "One word or phrase on each line:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP,    6,  138, 150, 8,  {}},
+         {"practise",          WC_BUTTON, 5002, "~Practise my words",               CHECK_BOX,                                6,  24,  100, 10, {}},
+         {"OK",                WC_BUTTON, 1,    "OK",                               PUSH_BUTTON | BS_DEFAULT,                 6,  5,   40,  14, {}},
+         {"Esc",               WC_BUTTON, 2,    "Esc",                              PUSH_BUTTON,                              52, 5,   40,  14, {}},
+         {"Help",              WC_BUTTON, 3,    "Help",                             HELP_BUTTON,                              98, 5,   40,  14, {}},
+     }},
 };
 
 // ---- Rows as text ------------------------------------------------------------
@@ -191,10 +200,10 @@ const DialogTemplate* find_dialog(USHORT id) {
 
 // ---- Tests ---------------------------------------------------------------------
 
-TEST(DialogTemplates, TheModuleHoldsExactlyTheSevenDialogs) {
+TEST(DialogTemplates, TheModuleHoldsExactlyTheEightDialogs) {
   std::multiset<ULONG> ids;
   for (USHORT i = 0; i < programModule.dialogCount; ++i) ids.insert(programModule.dialogs[i].id);
-  EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115}));
+  EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115, 5000}));
 }
 
 void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.name; }
