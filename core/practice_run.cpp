@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "core/clock.h"
+#include "core/missed_words.h"
+#include "core/my_words.h"
 #include "core/random.h"
 #include "core/word_lists.h"
 #include "core/word_store.h"
@@ -17,6 +19,7 @@ namespace {
 // How many words the category can give: a built-in list's count, the loaded
 // count of a word length, 0 for an id that is no category.
 USHORT words_in_category(CategoryId id) {
+  if (id == CAT_MY_WORDS) return my_words_in_run();
   const Category* category = find_category(id);
   if (!category) return 0;
   if (category->list) return category->list->count;
@@ -24,6 +27,11 @@ USHORT words_in_category(CategoryId id) {
 }
 
 void copy_word(CategoryId id, USHORT index) {
+  if (id == CAT_MY_WORDS) {
+    const std::string& word = my_word_in_run(index);  // at most 32 characters
+    std::memcpy(practiceRun.currentWord, word.c_str(), word.size() + 1);
+    return;
+  }
   const Category* category = find_category(id);
   if (category->list) {
     std::strcpy(practiceRun.currentWord, category->list->entries[index]);
@@ -52,19 +60,23 @@ void start_run(const PracticeOptions& options) {
   zero_counters();
   practiceRun.startTime = current_time();
   build_enabled_list(options, practiceRun.enabledCategories, practiceRun.enabledCount);
+  take_my_words_into_run();
+  clear_missed_words();
 }
 
 void draw_word() {
   // Only categories that hold words take part, so a missing word file never
   // leads to a draw from nothing. When all of them hold words this is the
   // whole enabled list, and the numbers taken are one for the slot (when
-  // more than one is enabled) and one for the word.
-  CategoryId candidates[CATEGORY_COUNT];
+  // more than one is enabled) and one for the word. The teacher's own list,
+  // when Start took it in, is one more category after the enabled ones.
+  CategoryId candidates[CATEGORY_COUNT + 1];
   USHORT candidateCount = 0;
   for (USHORT slot = 0; slot < practiceRun.enabledCount; ++slot) {
     const CategoryId id = practiceRun.enabledCategories[slot];
     if (words_in_category(id) > 0) candidates[candidateCount++] = id;
   }
+  if (words_in_category(CAT_MY_WORDS) > 0) candidates[candidateCount++] = CAT_MY_WORDS;
   if (candidateCount == 0) {
     practiceRun.currentWord[0] = '\0';
     return;
@@ -84,6 +96,7 @@ void record_answer(bool accepted) {
     practiceRun.correctCount += 1;
   } else {
     practiceRun.incorrectCount += 1;
+    note_missed_word(practiceRun.currentWord);
   }
 }
 

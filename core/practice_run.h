@@ -38,7 +38,9 @@ inline constexpr char STATS_FORMAT[] =
 void reset_run();
 
 // Zeroes the counters, restamps the start time and rebuilds the enabled list
-// from the options. The word on display stays until the next draw.
+// from the options; takes the teacher's own list in when it is ticked, and
+// begins a new record of missed words. The word on display stays until the
+// next draw.
 void start_run(const PracticeOptions& options);
 
 // Draws the next word into currentWord from the enabled categories that hold
@@ -52,7 +54,8 @@ void draw_word();
 bool answer_matches(const char* typed);
 
 // Counts an answer: an accepted one adds one correct answer and the word's
-// length to the letters; a rejected one adds one incorrect answer.
+// length to the letters; a rejected one adds one incorrect answer and
+// notes the word as missed.
 void record_answer(bool accepted);
 
 // Clears the word and returns the run's figures, then zeroes the counters.

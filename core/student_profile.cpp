@@ -2,6 +2,8 @@
 // file calls, which open nothing but regular files and never wait.
 #include "core/student_profile.h"
 
+#include "core/safe_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -205,8 +207,12 @@ bool read_value(ProfileBytes& bytes, SHORT& value) {
 
 bool write_profile(const char* path, const PracticeOptions& options) {
   if (path == nullptr || *path == '\0') return false;
+  return write_file_safely(path, profile_text(options));
+}
+
+bool write_file_safely(const char* path, const std::string& text) {
+  if (path == nullptr || *path == '\0') return false;
   const fs::path target = written_file(path);
-  const std::string text = profile_text(options);
   std::error_code error;
   const bool exists = fs::exists(fs::status(target, error));
   // An existing profile is opened first: one the user may not write, or

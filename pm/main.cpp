@@ -1,6 +1,7 @@
 // Start-up, the message loop and the end, in the order the program runs.
 #include "core/clock.h"
 #include "core/message_catalogue.h"
+#include "core/my_words_files.h"
 #include "core/random.h"
 #include "core/word_files.h"
 #include "platform/api/dos_api.h"
@@ -89,6 +90,7 @@ int program_main() {
 
   init_help();  // without help the program runs on
   load_word_files(shellState.clientWindow);  // with whatever could be loaded
+  load_my_words();                           // the teacher's own list, as last kept
 
   run_message_loop();
 

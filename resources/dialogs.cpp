@@ -118,7 +118,12 @@ const DialogItemTemplate myWordsControls[] = {
     // class, text, style, id, x, y, cx, cy, presentation parameters
     {WC_STATIC, "One word or phrase on each line:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP,
      ID_MY_WORDS_PROMPT, 6, 138, 150, 8, {}},
+    {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, ID_MY_WORDS_LIST,
+     6, 40, 134, 96, {}},
     {WC_BUTTON, "~Practise my words", CHECK_BOX, ID_PRACTISE_MY_WORDS, 6, 24, 100, 10, {}},
+    {WC_BUTTON, "~Open list...", PUSH_BUTTON, ID_OPEN_LIST, 146, 122, 72, 14, {}},
+    {WC_BUTTON, "~Save list...", PUSH_BUTTON, ID_SAVE_LIST, 146, 104, 72, 14, {}},
+    {WC_BUTTON, "~Add missed words", PUSH_BUTTON, ID_ADD_MISSED, 146, 86, 72, 14, {}},
     {WC_BUTTON, "OK", PUSH_BUTTON | BS_DEFAULT, DID_OK, 6, 5, 40, 14, {}},
     {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 52, 5, 40, 14, {}},
     {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 98, 5, 40, 14, {}},

@@ -52,6 +52,8 @@ constexpr USHORT ID_OPEN_LIST = 5003;
 constexpr USHORT ID_SAVE_LIST = 5004;
 constexpr USHORT ID_ADD_MISSED = 5005;
 constexpr USHORT ID_MY_WORDS_PROMPT = 5006;
+constexpr USHORT OPEN_LIST_DIALOG_ID = 5007;  // the file dialogs of Open list and Save list
+constexpr USHORT SAVE_LIST_DIALOG_ID = 5008;
 
 // Categories: the ids of the check boxes in the option dialogs that
 // enable them, which the practice core uses as its category ids.
@@ -81,6 +83,8 @@ constexpr USHORT CAT_NUMBERS_0_9 = 401;
 constexpr USHORT CAT_NUMBERS_10_19 = 402;
 constexpr USHORT CAT_NUMBERS_TENS = 403;
 constexpr USHORT CAT_COLORS = 501;
+// The teacher's own list, enabled by its check box in the My words dialog.
+constexpr USHORT CAT_MY_WORDS = ID_PRACTISE_MY_WORDS;
 
 // Window id of every message box of the catalogue, and of the file dialogs.
 constexpr ULONG MESSAGE_BOX_ID = 1001;
@@ -96,6 +100,8 @@ constexpr ULONG STR_HELP_TITLE = 5;
 constexpr ULONG STR_SAVE_TITLE = 6;
 constexpr ULONG STR_UNTITLED = 7;
 constexpr ULONG STR_TITLE_SEPARATOR = 8;
+constexpr ULONG STR_OPEN_LIST_TITLE = 9;
+constexpr ULONG STR_SAVE_LIST_TITLE = 10;
 
 // Messages of the catalogue.
 using MessageId = ULONG;
@@ -111,6 +117,13 @@ constexpr MessageId MSG_FILE_EXISTS = 16;
 constexpr MessageId MSG_FILE_INFO_ERROR = 19;
 constexpr MessageId MSG_NO_MEMORY = 20;
 constexpr MessageId MSG_READ_ERROR = 21;
+// The teacher's own list: the first entry that breaks a rule, by its line
+// (%lu) and text (%s), and a list that could not be kept.
+constexpr MessageId MSG_ENTRY_TOO_LONG = 32;
+constexpr MessageId MSG_ENTRY_NOT_SHOWN = 33;
+constexpr MessageId MSG_ENTRY_CONTROL = 34;
+constexpr MessageId MSG_TOO_MANY_ENTRIES = 35;
+constexpr MessageId MSG_LIST_NOT_KEPT = 36;
 
 // Help panels named by the help table and its subtables.
 constexpr USHORT PANEL_MAIN_WINDOW = 2100;

@@ -34,5 +34,13 @@ const TextBundle messageTable[] = {
          "Not enough memory.",                              // 20 MSG_NO_MEMORY
          "Error reading file.",                             // 21 MSG_READ_ERROR
      }},
+    {32,
+     {
+         "Line %lu: \"%s\" is longer than 32 characters.",    // 32 MSG_ENTRY_TOO_LONG
+         "Line %lu: \"%s\" has a letter Tavrolt cannot show.",  // 33 MSG_ENTRY_NOT_SHOWN
+         "Line %lu: \"%s\" holds a control character.",         // 34 MSG_ENTRY_CONTROL
+         "Line %lu: \"%s\": a list holds 1,000 entries.",       // 35 MSG_TOO_MANY_ENTRIES
+         "Your word list could not be kept.",                  // 36 MSG_LIST_NOT_KEPT
+     }},
 };
 const USHORT messageTableBundleCount = sizeof messageTable / sizeof messageTable[0];

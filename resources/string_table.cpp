@@ -16,6 +16,8 @@ const TextBundle stringTable[] = {
          "Save Student Profile",  // 6 STR_SAVE_TITLE
          "New Student",           // 7 STR_UNTITLED
          " - ",                   // 8 STR_TITLE_SEPARATOR
+         "Open Word List",        // 9 STR_OPEN_LIST_TITLE
+         "Save Word List",        // 10 STR_SAVE_LIST_TITLE
      }},
 };
 const USHORT stringTableBundleCount = sizeof stringTable / sizeof stringTable[0];

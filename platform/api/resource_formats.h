@@ -11,6 +11,7 @@ constexpr ULONG WC_MENU = 0xFFFF0004;
 constexpr ULONG WC_STATIC = 0xFFFF0005;
 constexpr ULONG WC_ENTRYFIELD = 0xFFFF0006;
 constexpr ULONG WC_TITLEBAR = 0xFFFF0009;
+constexpr ULONG WC_MLE = 0xFFFF000A;  // multi-line entry
 
 // String and message tables: texts in bundles of 16 consecutive ids,
 // code page 437; a null entry is an id without text.

@@ -32,6 +32,19 @@ constexpr ULONG ES_READONLY = 0x0020;
 constexpr ULONG EM_SETTEXTLIMIT = 0x0143;
 constexpr LONG ENTRYFIELD_DEFAULT_LIMIT = 32;  // characters, unless limited
 
+// Multi-line entry styles and messages (multiline_entry.cpp). Its text is
+// its lines joined by line feeds; a character typed or pasted that code
+// page 437 has no byte for reads back as SUB (0x1A), so that the program
+// can tell it from a typed '?'.
+constexpr ULONG MLS_WORDWRAP = 0x0001;
+constexpr ULONG MLS_BORDER = 0x0002;
+constexpr ULONG MLS_VSCROLL = 0x0004;
+constexpr ULONG MLS_HSCROLL = 0x0008;
+constexpr ULONG MLS_IGNORETAB = 0x0010;  // Tab moves the focus on instead of typing a tab
+constexpr ULONG MLS_READONLY = 0x0020;
+constexpr ULONG MLM_QUERYTEXTLENGTH = 0x01B6;  // bytes of the text, without a NUL
+constexpr char MLE_NO_BYTE = '\x1A';           // SUB: a character code page 437 lacks
+
 // Static styles; static text also takes the DT_* alignment flags of gpi.h.
 constexpr ULONG SS_TEXT = 0x0001;
 constexpr ULONG SS_GROUPBOX = 0x0002;

@@ -1,6 +1,7 @@
 // Window services on Qt: modal dialogs built from templates (WinDlgBox,
 // WinDismissDlg, WinDefDlgProc) and their controls: static text and icon,
-// push buttons, check boxes and entry fields, reached through
+// push buttons, check boxes, entry fields and multi-line entries
+// (multiline_entry.cpp), reached through
 // WinSendDlgItemMsg, WinQueryDlgItemText and WinSetDlgItemText.
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 
 #include "platform/qt/codepage.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/multiline_entry.h"
 #include "platform/qt/resource_lookup.h"
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
@@ -225,6 +227,10 @@ QWidget* dlg_build_entry(const DialogItemTemplate& item, const BuildContext& con
   return entry;
 }
 
+QWidget* dlg_build_mle(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
+  return mle_build(item, context.dialogWidget, record);
+}
+
 struct ControlClass {
   ULONG windowClass;
   WindowKind kind;
@@ -235,6 +241,7 @@ constexpr ControlClass CONTROL_CLASSES[] = {
     {WC_STATIC,       WindowKind::Static,     dlg_build_static},
     {WC_BUTTON,       WindowKind::Button,     dlg_build_button},
     {WC_ENTRYFIELD,   WindowKind::EntryField, dlg_build_entry},
+    {WC_MLE,          WindowKind::EntryField, dlg_build_mle},
 };
 
 void dlg_apply_pres_params(QWidget* widget, const DialogItemTemplate& item) {
@@ -295,6 +302,7 @@ QSize dlg_needed_size(const QWidget* widget, ULONG style) {
   if (auto* label = qobject_cast<const QLabel*>(widget); label && (style & 0x000F) == SS_TEXT)
     return label->sizeHint();
   if (auto* entry = qobject_cast<const QLineEdit*>(widget)) return {0, entry_line_height(entry)};
+  if (int line = mle_line_height(widget); line > 0) return {0, line};
   return {0, 0};
 }
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWindow>
 #include <cstdlib>
 
@@ -124,6 +125,7 @@ std::string control_text(HWND dialog, ULONG id) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
   if (auto* entry = qobject_cast<QLineEdit*>(widget)) return entry->text().toStdString();
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) return editor->toPlainText().toStdString();
   if (auto* box = qobject_cast<QGroupBox*>(widget)) return box->title().toStdString();
   return {};
 }

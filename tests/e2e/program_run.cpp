@@ -207,12 +207,14 @@ void write_word_files(const std::filesystem::path& folder, const std::vector<Wor
 }
 
 // The file dialogs remember their folder in the user's config folder, and
-// start in the documents folder: a home of the run's own.
+// start in the documents folder; the teacher's own list is kept in the
+// user's data folder: a home of the run's own.
 void use_private_home(const std::filesystem::path& folder) {
   const std::filesystem::path home = folder / "home";
   std::filesystem::create_directories(home / "Documents");
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
 }
 
 [[noreturn]] void run_child(const Program& program, const std::filesystem::path& folder, int fd) {

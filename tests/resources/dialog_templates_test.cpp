@@ -130,7 +130,11 @@ const Dialog DIALOGS[] = {
      {
          // what               class      id    text                                style                                     x   y    cx   cy  presentation parameters
          {"prompt",            WC_STATIC, 5006, "One word or phrase on each line:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP,    6,  138, 150, 8,  {}},
+         {"list",              WC_MLE,    5001, "",                                 WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, 6, 40, 134, 96, {}},
          {"practise",          WC_BUTTON, 5002, "~Practise my words",               CHECK_BOX,                                6,  24,  100, 10, {}},
+         {"Open list",         WC_BUTTON, 5003, "~Open list...",                    PUSH_BUTTON,                              146, 122, 72, 14, {}},
+         {"Save list",         WC_BUTTON, 5004, "~Save list...",                    PUSH_BUTTON,                              146, 104, 72, 14, {}},
+         {"Add missed words",  WC_BUTTON, 5005, "~Add missed words",                PUSH_BUTTON,                              146, 86,  72, 14, {}},
          {"OK",                WC_BUTTON, 1,    "OK",                               PUSH_BUTTON | BS_DEFAULT,                 6,  5,   40,  14, {}},
          {"Esc",               WC_BUTTON, 2,    "Esc",                              PUSH_BUTTON,                              52, 5,   40,  14, {}},
          {"Help",              WC_BUTTON, 3,    "Help",                             HELP_BUTTON,                              98, 5,   40,  14, {}},
@@ -145,6 +149,7 @@ std::string class_name(ULONG windowClass) {
     case WC_STATIC: return "static";
     case WC_BUTTON: return "button";
     case WC_ENTRYFIELD: return "entry field";
+    case WC_MLE: return "multi-line entry";
     default: return rows::hex(windowClass);
   }
 }

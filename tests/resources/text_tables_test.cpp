@@ -28,6 +28,8 @@ const Text STRINGS[] = {
     {6,    "STR_SAVE_TITLE",      "Save Student Profile"},
     {7,    "STR_UNTITLED",        "New Student"},
     {8,    "STR_TITLE_SEPARATOR", " - "},
+    {9,    "STR_OPEN_LIST_TITLE", "Open Word List"},
+    {10,   "STR_SAVE_LIST_TITLE", "Save Word List"},
 };
 
 const Text MESSAGES[] = {
@@ -44,6 +46,11 @@ const Text MESSAGES[] = {
     {19,   "MSG_FILE_INFO_ERROR",     "Error getting file information."},
     {20,   "MSG_NO_MEMORY",           "Not enough memory."},
     {21,   "MSG_READ_ERROR",          "Error reading file."},
+    {32,   "MSG_ENTRY_TOO_LONG",      "Line %lu: \"%s\" is longer than 32 characters."},
+    {33,   "MSG_ENTRY_NOT_SHOWN",     "Line %lu: \"%s\" has a letter Tavrolt cannot show."},
+    {34,   "MSG_ENTRY_CONTROL",       "Line %lu: \"%s\" holds a control character."},
+    {35,   "MSG_TOO_MANY_ENTRIES",    "Line %lu: \"%s\": a list holds 1,000 entries."},
+    {36,   "MSG_LIST_NOT_KEPT",       "Your word list could not be kept."},
 };
 
 // Every id that has a text in the bundles, with the text; an id given
@@ -86,9 +93,10 @@ TEST(MessageTable, EveryMessageAndNoOther) {
   expect_exactly(texts_of(programModule.messages, programModule.messageBundleCount), MESSAGES);
 }
 
-// Ids 0 to 15 in the first bundle, 16 to 31 in the second.
-TEST(MessageTable, TwoBundlesOfSixteenIds) {
-  EXPECT_EQ(first_ids(programModule.messages, programModule.messageBundleCount), (std::vector<USHORT>{0, 16}));
+// Ids 0 to 15 in the first bundle, 16 to 31 in the second, the teacher's
+// own list's from 32 in the third.
+TEST(MessageTable, ThreeBundlesOfSixteenIds) {
+  EXPECT_EQ(first_ids(programModule.messages, programModule.messageBundleCount), (std::vector<USHORT>{0, 16, 32}));
 }
 
 }  // namespace
