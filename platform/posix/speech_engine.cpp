@@ -37,15 +37,19 @@ bool spk_find(void* library, const char* name, Function& function) {
 
 // The library is loaded and set up once a process; a test may name another
 // library, which is then looked for as the program would look for it.
+// The setup and the voices are guarded apart from the text being made, so
+// that asking for the voices never waits for a text to be played out; the
+// library is set up once, before any text, and only texts call it later.
 struct Engine {
-  std::mutex lock;               // one text, one setup at a time: the library is not reentrant
+  std::mutex lock;               // the setup and the fields below
+  std::mutex saying;             // one text at a time: the library is not reentrant
   std::string triedLibrary;      // the library last looked for
   std::string problem;           // why it is not ready; empty when it is
   bool initialized = false;      // the real library set up (once a process)
   Espeak calls;
   unsigned sampleRate = 0;
   std::vector<SpeechVoice> voices;
-  const SpeechSink* sink = nullptr;  // where the text being made goes
+  const SpeechSink* sink = nullptr;  // where the text being made goes; guarded by saying
 };
 
 // Never destroyed: a text still being made when the process ends keeps
@@ -149,15 +153,20 @@ unsigned spk_engine_sample_rate() {
 
 bool spk_engine_say(const std::string& utf8, const std::string& voiceId, int wordsPerMinute, const SpeechSink& sink) {
   Engine& engine = spk_engine();
-  std::scoped_lock locked(engine.lock);
-  spk_ready(engine);
-  if (!engine.problem.empty()) return false;
-  if (engine.calls.set_voice_by_name(voiceId.c_str()) != EE_OK) return false;
-  engine.calls.set_parameter(espeakRATE, std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
+  std::scoped_lock saying(engine.saying);
+  Espeak calls;
+  {
+    std::scoped_lock locked(engine.lock);
+    spk_ready(engine);
+    if (!engine.problem.empty()) return false;
+    calls = engine.calls;
+  }
+  if (calls.set_voice_by_name(voiceId.c_str()) != EE_OK) return false;
+  calls.set_parameter(espeakRATE, std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
   engine.sink = &sink;
   // Synchronous: the blocks reach the callback, on this thread, before it returns.
-  const espeak_ERROR made = engine.calls.synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
-                                               espeakCHARS_UTF8, nullptr, nullptr);
+  const espeak_ERROR made =
+      calls.synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   engine.sink = nullptr;
   return made == EE_OK;
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,7 +83,7 @@ struct FileSoundDevice {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<short> out(bytes.size() / sizeof(short));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(short));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(short));
     return out;
   }
 };
@@ -203,6 +204,28 @@ TEST(Speech, AStopSilencesTheTextAtOnce) {
     SpkStop();
     EXPECT_EQ(device.samples().size(), heard) << "nothing more after the stop";
   }
+  pmtest::reset();
+}
+
+// While a text plays (held in the middle), the voices and the status are
+// answered at once: a dialog that asks for them never waits for the word.
+TEST(Speech, TheVoicesAreAnsweredWhileATextPlays) {
+  FileSoundDevice device;
+  pmtest::hold_speech_after(3);  // the device writes its file a period at a time: three blocks fill one
+  ASSERT_EQ(SpkSpeak("One, two, three, four, five, six, seven, eight, nine, ten."), NO_ERROR);
+  while (device.samples().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto asked = std::async(std::launch::async, [] {
+    ULONG count = 0;
+    char reason[SPK_MAXREASON] = "";
+    return SpkQueryVoices(nullptr, 0, &count) == NO_ERROR && count > 0 && SpkQueryStatus(reason, sizeof reason) &&
+           SpkSetVoice("gmw/en") == NO_ERROR;
+  });
+  // A bound against a hang, not a measured time: the answer takes microseconds.
+  const bool answered = asked.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  EXPECT_EQ(SpkIsSpeaking(), TRUE) << "still held";
+  SpkStop();  // lets a question that waited go on, so the test ends
+  EXPECT_TRUE(answered) << "the voices waited for the text";
+  EXPECT_TRUE(asked.get());
   pmtest::reset();
 }
 
