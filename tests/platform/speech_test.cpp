@@ -146,7 +146,7 @@ TEST(Speech, ATextBecomesSoundOfAPlausibleLength) {
   }
   EXPECT_GT(seconds(samples_of("Prince Edward Island")), seconds(samples_of("Prince")) + 0.5) << "said whole";
   EXPECT_GT(seconds(samples_of("elephant", 120)), seconds(samples_of("elephant", 175)) * 1.2) << "slow is slower";
-  EXPECT_GT(loudness(samples_of("\xE9l\x82phant", 175, "roa/fr")), 300) << "a French voice";
+  EXPECT_GT(loudness(samples_of("\xC3\xA9l\xC3\xA9phant", 175, "roa/fr")), 300) << "a French voice";
 }
 
 // ---- Played ------------------------------------------------------------------------
