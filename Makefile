@@ -1,12 +1,12 @@
-# make run          build and start Tavrolt in data/, beside its word files
-# make test         build and run every test; ctest's summary line ends the output
+# make run          build the program (not the tests) and start it in data/, beside its word files
+# make test         build everything and run every test; ctest's summary line ends the output
 # make test SANITIZE=1   the same under AddressSanitizer and UndefinedBehaviorSanitizer
-# make bench        build and run the benchmarks
+# make bench        build everything and run the benchmarks
 # make fuzz         run every fuzz target for FUZZ_SECONDS (default 300) and
 #                   merge the inputs that reach new code into tests/fuzz/corpus/
-# make install      build and install into PREFIX (/usr/local), under DESTDIR if given
+# make install      build the program and install it into PREFIX (/usr/local), under DESTDIR if given
 # make deb          build the Debian package tavrolt_VERSION_ARCH.deb here and check it with lintian
-# Each target first installs what it needs through scripts/setup.
+# Each target first installs the packages it needs through scripts/setup.
 
 SHELL := /bin/bash
 BUILD := build
@@ -19,20 +19,35 @@ endif
 
 FUZZ_SECONDS := 300
 
-.PHONY: setup build run test bench fuzz install deb clean
+.PHONY: setup configure build program run test bench fuzz install deb clean
 
 setup:
 	@scripts/setup
 
-# The program is built for its install prefix: installed, it finds its help
-# library in the prefix's data folder.
-build: setup
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+# PREFIX is where make install puts the program; the installed tree finds its
+# files from its own place, so it may also be installed elsewhere with
+# `cmake --install build --prefix DIR` or moved as a whole. A build folder made by
+# `make run` or `make install` leaves the tests out, so their packages are not
+# needed; `make test` turns them on, and from then on the folder keeps them.
+configure:
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CONFIGURE_FLAGS) \
+	  > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+
+# Everything: the program, the test suites, the benchmarks.
+build:
+	@scripts/setup test
+	@$(MAKE) --no-print-directory configure CONFIGURE_FLAGS=-DTAVROLT_TESTS=ON
 	@cmake --build $(BUILD) -- -k 0
 
-run: build
-	@if [ ! -x $(BUILD)/pm/tavrolt ]; then \
-	  echo "The window program is not built yet: only the practice core exists so far."; exit 1; fi
+# The program alone, with its help library beside it and the compressed
+# manual page and changelog that install with it.
+program:
+	@scripts/setup run
+	@$(MAKE) --no-print-directory configure \
+	  CONFIGURE_FLAGS=$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTAVROLT_TESTS=OFF)
+	@cmake --build $(BUILD) --target tavrolt tavrolt_compressed_docs
+
+run: program
 	cd data && ../$(BUILD)/pm/tavrolt
 
 test: build
@@ -47,13 +62,14 @@ fuzz: build
 	  tests/fuzz/run-fuzzer --grow "$$f" tests/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -max_len=512 || exit 1; \
 	done
 
-install: build
+install: program
 	cmake --install $(BUILD)
 
 # A build of its own: the package installs into /usr, needs no tests, and is
 # compiled with Debian's hardening flags.
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
-deb: setup
+deb:
+	@scripts/setup deb
 	@cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DTAVROLT_TESTS=OFF -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \

@@ -20,11 +20,11 @@
 #include <thread>
 #include <vector>
 
-#include "bench/bench_display.h"
 #include "bench/bench_locations.h"
 #include "bench/bench_process.h"
 #include "bench/bench_stats.h"
 #include "bench/x_watcher.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -122,9 +122,12 @@ int main() {
   int status = 0;
   {
     SoundPipe sound(folder / "sound");
-    BenchDisplay display;
+    // An X server of the benchmark's own; -noreset, so that it survives its
+    // clients coming and going. No window manager runs on it.
+    XvfbServer display("1024x768x24", {"-noreset"});
+    if (!display.display().empty()) setenv("DISPLAY", display.display().c_str(), 1);
     XWatcher x;
-    if (!sound.ok() || !display.open() || !x.connect()) {
+    if (!sound.ok() || display.display().empty() || !x.connect()) {
       std::fprintf(stderr, "bench_speech: no sound pipe, or no Xvfb with the DAMAGE and XTEST extensions\n");
       status = 1;
     } else {

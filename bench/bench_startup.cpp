@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_display.h"
 #include "bench/bench_locations.h"
 #include "bench/bench_process.h"
 #include "bench/bench_stats.h"
 #include "bench/x_watcher.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -42,9 +42,12 @@ int main() {
   BenchLocations at;
   if (!at.find("bench_startup")) return 1;
   unsetenv("QT_QPA_PLATFORM");  // a real X display, not the tests' offscreen screen
-  BenchDisplay display;
+  // An X server of the benchmark's own; -noreset, so that it survives its
+  // clients coming and going. No window manager runs on it.
+  XvfbServer display("1024x768x24", {"-noreset"});
+  if (!display.display().empty()) setenv("DISPLAY", display.display().c_str(), 1);
   XWatcher x;
-  if (!display.open() || !x.connect()) {
+  if (display.display().empty() || !x.connect()) {
     std::fprintf(stderr, "bench_startup: no Xvfb with the DAMAGE and XTEST extensions\n");
     return 1;
   }

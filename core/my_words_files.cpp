@@ -8,9 +8,8 @@
 #include <system_error>
 
 #include "core/my_words.h"
-#include "core/safe_file.h"
 #include "platform/api/dos_api.h"
-#include "platform/api/user_folders.h"
+#include "platform/api/dos_user_folders.h"
 #include "platform/api/win_codepage.h"
 #include "platform/api/win_queue.h"
 
@@ -30,7 +29,7 @@ constexpr ULONG FOLDER_PATH_SIZE = 4096;  // bytes with the NUL
 
 std::string kept_file(const char* name) {
   char folder[FOLDER_PATH_SIZE];
-  if (DosQueryUserDataFolder(folder, sizeof folder) != NO_ERROR) return {};
+  if (DosQueryUserFolder(QUF_DATA, folder, sizeof folder) != NO_ERROR) return {};
   return (fs::path(folder) / PROGRAM_FOLDER / name).string();
 }
 
@@ -94,12 +93,17 @@ std::vector<std::string> good_entries(const std::string& text) {
   return entries;
 }
 
+// Written as profiles are: all old or all new at every moment.
+bool write_whole(const char* path, const std::string& bytes) {
+  return DosReplaceFile(path, bytes.data(), ULONG(bytes.size())) == NO_ERROR;
+}
+
 bool keep(const char* name, const std::string& bytes) {
   const std::string path = kept_file(name);
   if (path.empty()) return false;
   std::error_code error;
   fs::create_directories(fs::path(path).parent_path(), error);
-  return write_file_safely(path.c_str(), bytes);
+  return write_whole(path.c_str(), bytes);
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ bool read_list_file(const char* path, std::string& text) {
 }
 
 bool write_list_file(const char* path, const std::vector<std::string>& entries) {
-  return write_file_safely(path, cp437_to_utf8(list_text(entries)));
+  return path != nullptr && write_whole(path, cp437_to_utf8(list_text(entries)));
 }
 
 std::string list_folder() {

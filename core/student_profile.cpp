@@ -1,17 +1,12 @@
 // Writing and reading student profile files through the Control Program's
-// file calls, which open nothing but regular files and never wait.
+// file calls, which open nothing but regular files and never wait; a
+// profile is written through DosReplaceFile, never torn.
 #include "core/student_profile.h"
 
-#include "core/safe_file.h"
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/api/dos_api.h"
-
-namespace fs = std::filesystem;
 
 const CategoryId PROFILE_ORDER[CATEGORY_COUNT] = {
     CAT_LETTERS_2,  CAT_LETTERS_3,   CAT_LETTERS_4,     CAT_LETTERS_5,     // line 1
@@ -26,18 +21,14 @@ namespace {
 
 constexpr int PROFILE_LINES = 6;
 constexpr int VALUES_ON_LINE[PROFILE_LINES] = {4, 4, 4, 4, 4, 3};
-constexpr int TEMPORARY_NAME_TRIES = 100;
 constexpr ULONG EXISTING_ONLY = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW;
-constexpr ULONG NEW_ONLY = OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
-constexpr ULONG EXISTING_OR_NEW = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
 constexpr ULONG READING = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
-constexpr ULONG WRITING = OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
 
 // The open file, or NULLHANDLE when it cannot be opened.
-HFILE open_file(const fs::path& path, ULONG openFlags, ULONG openMode) {
+HFILE open_file(const char* path, ULONG openFlags, ULONG openMode) {
   HFILE file = NULLHANDLE;
   ULONG action = 0;
-  if (DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, openFlags, openMode, nullptr) != NO_ERROR)
+  if (DosOpen(path, &file, &action, 0, FILE_NORMAL, openFlags, openMode, nullptr) != NO_ERROR)
     return NULLHANDLE;
   return file;
 }
@@ -55,79 +46,6 @@ std::string profile_text(const PracticeOptions& options) {
     text += "\r\n";
   }
   return text;
-}
-
-// Writes the text from where the file stands, cuts the file there and
-// flushes it to the disk.
-bool write_through(HFILE file, const std::string& text) {
-  ULONG written = 0;
-  return DosWrite(file, text.data(), ULONG(text.size()), &written) == NO_ERROR &&
-         written == text.size() && DosSetFileSize(file, written) == NO_ERROR &&
-         DosResetBuffer(file) == NO_ERROR;
-}
-
-// The file that is written: a symbolic link's target, so the link stays.
-fs::path written_file(const char* path) {
-  std::error_code error;
-  fs::path target(path);
-  if (fs::is_symlink(target, error)) {
-    fs::path resolved = fs::weakly_canonical(target, error);
-    if (!error) return resolved;
-  }
-  return target;
-}
-
-// Creates a file of a name that is not yet taken, beside the profile. The
-// names are short, so that a profile whose own name is as long as the file
-// system allows still finds one. Only a taken name moves on to the next;
-// NULLHANDLE when the folder takes no new file.
-HFILE create_temporary(const fs::path& target, fs::path& temporary) {
-  for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
-    temporary = target.parent_path() / (".tavrolt-" + std::to_string(attempt) + ".tmp");
-    if (HFILE file = open_file(temporary, NEW_ONLY, WRITING)) return file;
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(temporary, error))) return NULLHANDLE;
-  }
-  return NULLHANDLE;
-}
-
-enum class Outcome { Written, Failed, NotBeside };
-
-// Writes the text into a new file beside the profile, which then takes the
-// profile's place with its owner, group and access bits, so that a failed
-// write leaves the old profile whole. NotBeside, with nothing changed, when
-// the profile must be written in place instead: it has other names (hard
-// links) that must see the new text too, the folder takes no new file, or
-// the new file could not be given the old one's owner and group.
-Outcome write_beside(const fs::path& target, const std::string& text, const FILEOWNERSHIP* old) {
-  if (old != nullptr && old->linkCount > 1) return Outcome::NotBeside;
-  fs::path temporary;
-  HFILE file = create_temporary(target, temporary);
-  if (file == NULLHANDLE) return Outcome::NotBeside;
-  FILEOWNERSHIP kept = old ? *old : FILEOWNERSHIP{};
-  Outcome outcome = Outcome::Written;
-  if (old != nullptr && DosSetFileInfo(file, FIL_OWNERSHIP, &kept, sizeof kept) != NO_ERROR)
-    outcome = Outcome::NotBeside;
-  else if (!write_through(file, text))
-    outcome = Outcome::Failed;
-  DosClose(file);
-  std::error_code error;
-  if (outcome == Outcome::Written) fs::rename(temporary, target, error);
-  if (outcome != Outcome::Written || error) {
-    fs::remove(temporary, error);
-    return outcome == Outcome::Written ? Outcome::Failed : outcome;
-  }
-  return Outcome::Written;
-}
-
-// Writes over the profile's own bytes: its owner, group, access bits and
-// every one of its names stay as they were.
-bool write_in_place(HFILE existing, const fs::path& target, const std::string& text) {
-  HFILE file = existing ? existing : open_file(target, EXISTING_OR_NEW, WRITING);
-  if (file == NULLHANDLE) return false;
-  bool written = write_through(file, text);
-  if (file != existing) DosClose(file);
-  return written;
 }
 
 // ---- Reading -----------------------------------------------------------
@@ -207,26 +125,8 @@ bool read_value(ProfileBytes& bytes, SHORT& value) {
 
 bool write_profile(const char* path, const PracticeOptions& options) {
   if (path == nullptr || *path == '\0') return false;
-  return write_file_safely(path, profile_text(options));
-}
-
-bool write_file_safely(const char* path, const std::string& text) {
-  if (path == nullptr || *path == '\0') return false;
-  const fs::path target = written_file(path);
-  std::error_code error;
-  const bool exists = fs::exists(fs::status(target, error));
-  // An existing profile is opened first: one the user may not write, or
-  // that is no regular file, is neither replaced nor written.
-  HFILE existing = exists ? open_file(target, EXISTING_ONLY, WRITING) : NULLHANDLE;
-  if (exists && existing == NULLHANDLE) return false;
-  FILEOWNERSHIP ownership{};
-  const bool owned =
-      existing && DosQueryFileInfo(existing, FIL_OWNERSHIP, &ownership, sizeof ownership) == NO_ERROR;
-  Outcome outcome = write_beside(target, text, owned ? &ownership : nullptr);
-  bool written = outcome == Outcome::Written ||
-                 (outcome == Outcome::NotBeside && write_in_place(existing, target, text));
-  if (existing) DosClose(existing);
-  return written;
+  const std::string text = profile_text(options);
+  return DosReplaceFile(path, text.data(), ULONG(text.size())) == NO_ERROR;
 }
 
 bool read_profile(const char* path, PracticeOptions& options) {

@@ -10,10 +10,11 @@ extern const CategoryId PROFILE_ORDER[CATEGORY_COUNT];
 // Writes the flags as six lines ending in CR LF. Only a regular file (or a
 // symbolic link to one, written through to its target) is written. The text
 // goes to a new file beside the profile, which then replaces the profile
-// with its owner, group and access bits, so that a failed write leaves the
-// old profile as it was. The profile is written in place instead when it has
-// other names (hard links), when its folder takes no new file, or when the
-// new file cannot be given its owner and group. False when the profile could
+// with its owner, group, access bits and extended attributes (access control
+// lists among them), so that a failed write leaves the old profile as it
+// was. The profile is written in place instead when it has other names (hard
+// links), when its folder takes no new file, or when the new file cannot be
+// given its owner, group or extended attributes. False when the profile could
 // not be written (no such folder, a folder or device of that name, a profile
 // the user may not write, a failed write).
 bool write_profile(const char* path, const PracticeOptions& options);

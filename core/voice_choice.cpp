@@ -6,9 +6,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/safe_file.h"
+#include "platform/api/dos_api.h"
+#include "platform/api/dos_user_folders.h"
 #include "platform/api/speech.h"
-#include "platform/api/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,7 @@ constexpr const char* SPEED_NAMES[] = {"normal", "slow"};
 
 std::string choice_file() {
   char folder[FOLDER_PATH_SIZE];
-  if (DosQueryUserDataFolder(folder, sizeof folder) != NO_ERROR) return {};
+  if (DosQueryUserFolder(QUF_DATA, folder, sizeof folder) != NO_ERROR) return {};
   return (fs::path(folder) / PROGRAM_FOLDER / CHOICE_FILE).string();
 }
 
@@ -62,5 +62,5 @@ bool store_voice_choice() {
   const ULONG speed = voiceChoice.speed == SPK_SPEED_SLOW ? SPK_SPEED_SLOW : SPK_SPEED_NORMAL;
   const std::string text = std::string(voiceChoice.sayWords ? "1" : "0") + "\n" + voiceChoice.voiceId + "\n" +
                            SPEED_NAMES[speed] + "\n";
-  return write_file_safely(path.c_str(), text);
+  return DosReplaceFile(path.c_str(), text.data(), ULONG(text.size())) == NO_ERROR;  // all old or all new
 }

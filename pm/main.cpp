@@ -11,10 +11,12 @@
 #include "platform/api/win_msgbox.h"
 #include "platform/api/win_queue.h"
 #include "platform/api/win_resource.h"
+#include "pm/command_line.h"
 #include "pm/exit_list.h"
 #include "pm/help.h"
 #include "pm/main_window.h"
 #include "pm/product_info.h"
+#include "pm/profile_commands.h"
 #include "pm/program.h"
 #include "pm/shell_state.h"
 #include "resources/ids.h"
@@ -56,7 +58,10 @@ BOOL init_application() {
                           MAIN_WINDOW_CLASS_STYLE, 0);
 }
 
-int program_main() {
+int program_main(int argc, const char* const* argv) {
+  const CommandLine commandLine = read_command_line(argc, argv);
+  if (int code = answer_command_line(commandLine); code >= 0) return code;
+
   seed_random(USHORT(current_time()));
 
   shellState.anchorBlock = WinInitialize(0);
@@ -93,6 +98,7 @@ int program_main() {
   load_word_files(shellState.clientWindow);  // with whatever could be loaded
   load_my_words();                           // the teacher's own list, as last kept
   load_voice_choice();                       // words said aloud or not: speech loads at first use
+  if (!commandLine.profile.empty()) open_profile_path(commandLine.profile.c_str());
 
   run_message_loop();
 

@@ -130,13 +130,18 @@ void open_profile() {
     return;
   }
   if (!run_file_dialog(dialog)) return;
-  if (test_file(dialog.szFullFile, TEST_READ_FLAGS, TEST_READ_MODE) == 0) {
+  open_profile_path(dialog.szFullFile);
+}
+
+void open_profile_path(const char* path) {
+  // A path from the file dialog always fits; one from elsewhere may not.
+  if (std::strlen(path) >= PROFILE_PATH_SIZE || test_file(path, TEST_READ_FLAGS, TEST_READ_MODE) == 0) {
     report(MSG_CANNOT_OPEN_INPUT, FALSE);
     return;
   }
   char earlier[PROFILE_PATH_SIZE];
   copy_path(earlier, CurrentProfilePath);
-  copy_path(CurrentProfilePath, dialog.szFullFile);
+  copy_path(CurrentProfilePath, path);
   if (!read_profile(CurrentProfilePath, practiceOptions)) {
     copy_path(CurrentProfilePath, earlier);
     return;

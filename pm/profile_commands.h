@@ -7,6 +7,10 @@
 
 void new_profile();
 void open_profile();
+// The steps of Open once a file is chosen: the file tested, its options
+// read, the title naming it; a file that cannot be opened is reported as
+// Open reports it, and nothing changes.
+void open_profile_path(const char* path);
 // Without a current profile: Save as.
 void save_profile();
 void save_profile_as();

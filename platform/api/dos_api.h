@@ -89,6 +89,11 @@ using PFNEXITLIST = void (*)(ULONG reason);
 constexpr ULONG EXLST_ADD = 1;
 constexpr ULONG EXLST_REMOVE = 2;
 constexpr ULONG EXLST_EXIT = 3;
+// Our own, with EXLST_ADD: the procedure touches no window and may run on
+// another thread. When a termination signal finds the main thread held in
+// a long call, the process still ends after a grace time of two seconds,
+// with 128 + the signal's number, and only such procedures run then.
+constexpr ULONG EXLST_ANY_THREAD = 0x010000;
 constexpr ULONG TC_EXIT = 0;       // reasons passed to an exit-list procedure
 constexpr ULONG TC_HARDERROR = 1;
 constexpr ULONG TC_TRAP = 2;
@@ -112,6 +117,19 @@ APIRET DosSetFileInfo(HFILE file, ULONG level, PVOID info, ULONG infoSize);
 APIRET DosSetFileSize(HFILE file, ULONG size);
 // Writes what was written to the file through to the disk.
 APIRET DosResetBuffer(HFILE file);
+// Our own: makes the length bytes the whole contents of the regular file
+// fileName (a symbolic link's target), created if new, so that the file is
+// at every moment all old or all new: the bytes go into a new file in the
+// same folder, which then takes the file's place with its owner, group,
+// access bits and extended attributes (access control lists among them).
+// The file is written over in place instead when a new file could not
+// stand for it: it has other names (hard links), its owner, group or one
+// of its extended attributes cannot be given to a new file, or the folder
+// takes no new file.
+// ERROR_ACCESS_DENIED, nothing changed, for anything but a regular file or
+// one the caller may not write; ERROR_WRITE_FAULT when the write failed,
+// the old contents kept where the file was replaced.
+APIRET DosReplaceFile(PCSZ fileName, const void* bytes, ULONG length);
 APIRET DosAllocMem(PPVOID block, ULONG size, ULONG flags);
 APIRET DosFreeMem(PVOID block);
 APIRET DosGetDateTime(PDATETIME dateTime);
@@ -119,6 +137,6 @@ APIRET DosGetDateTime(PDATETIME dateTime);
 // once it has played. With no sound device it waits out the duration.
 APIRET DosBeep(ULONG frequency, ULONG duration);
 // orderCode: the function in the low byte (EXLST_*), the invocation order
-// in the next byte.
+// in the next byte, EXLST_ANY_THREAD in the third.
 APIRET DosExitList(ULONG orderCode, PFNEXITLIST routine);
 [[noreturn]] void DosExit(ULONG action, ULONG result);

@@ -2,7 +2,7 @@
 #pragma once
 #include "platform/api/os2_types.h"
 #include "platform/api/dos_api.h"
-#include "platform/api/user_folders.h"
+#include "platform/api/dos_user_folders.h"
 #include "platform/api/win_queue.h"
 #include "platform/api/win_frame.h"
 #include "platform/api/win_dialog.h"

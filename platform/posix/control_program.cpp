@@ -1,7 +1,8 @@
 // Control Program on POSIX: files (DosOpen, DosClose, DosRead, DosWrite,
 // DosQueryFileInfo, DosSetFileInfo, DosSetFileSize, DosResetBuffer), memory
 // (DosAllocMem, DosFreeMem) and the local date and time (DosGetDateTime).
-// Beeps live in beep.cpp, the exit list and process end in exit_list.cpp.
+// Beeps live in beep.cpp, the exit list and process end in exit_list.cpp,
+// the safe replacement of a file's contents in file_replace.cpp.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -172,6 +173,17 @@ APIRET DosOpen(PCSZ fileName, PHFILE file, PULONG action, ULONG initialSize, ULO
   *file = nextFileHandle++;
   openFiles[*file] = OpenFile{descriptor, fileName};
   return NO_ERROR;
+}
+
+HFILE cp_adopt_descriptor(int descriptor, const char* path) {
+  const HFILE file = nextFileHandle++;
+  openFiles[file] = OpenFile{descriptor, path};
+  return file;
+}
+
+int cp_descriptor(HFILE file) {
+  OpenFile* open = cp_file(file);
+  return open == nullptr ? -1 : open->descriptor;
 }
 
 APIRET DosClose(HFILE file) {

@@ -5,12 +5,11 @@
 // and again when it ends. Controls inside a window are disabled the Qt way
 // and so are greyed, as PM greys them.
 //
-// The refusal is an application-wide event filter installed before the
-// input queue's, so that the input queue, which Qt asks first, still sees
-// every key stroke: it routes keys to the focus window of the moment they
-// are taken, which is never in a disabled window.
+// The refusal is the input filter's last stage, after the input queue's,
+// so that the input queue still sees every key stroke: it routes keys to
+// the focus window of the moment they are taken, which is never in a
+// disabled window.
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -60,25 +59,12 @@ const QWidget* widget_of(const QObject* receiver) {
   return nullptr;
 }
 
-class RefuseInput : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!is_input_event(event->type()) || !win_top_level_disabled(widget_of(receiver))) return false;
-    event->ignore();  // a close request refused: the window stays
-    return true;
-  }
-};
-
 }  // namespace
 
-void win_refuse_input_start() {
-  static bool started = false;
-  if (started || qApp == nullptr) return;
-  qApp->installEventFilter(new RefuseInput(qApp));
-  started = true;
+bool win_refuse_input(QObject* receiver, QEvent* event) {
+  if (!is_input_event(event->type()) || !win_top_level_disabled(widget_of(receiver))) return false;
+  event->ignore();  // a close request refused: the window stays
+  return true;
 }
 
 void win_enable_top_level(QWidget* top, bool enable) {

@@ -5,11 +5,7 @@
 
 #include "platform/qt/font_set.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/session_bus.h"
 #include "platform/qt/style.h"
-#include "platform/qt/thread_cpu.h"
-
-#include <sched.h>
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -21,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,9 +110,8 @@ bool screen_too_shallow() {
 // and waits for it; where no bus runs, libdbus first tries to start one in
 // a process of its own. Asked on a thread of its own while Qt connects to
 // the display, the bus is there, or known to be missing, by then. The
-// thread belongs to the main thread's end: exit() joins it before Qt's
-// statics go.
-thread_local ThreadOffCpu sessionBusStart;
+// process's end joins it before Qt's statics go.
+std::jthread sessionBusStart;
 
 // libdbus starts a bus by forking and allocating in the child before it
 // executes the launcher. glibc's allocator allows that while other threads
@@ -130,28 +126,25 @@ constexpr bool FORK_SAFE_ALLOCATOR = true;
 void session_bus_start() {
   if (!FORK_SAFE_ALLOCATOR) return;
   QThread::currentThread();  // Qt takes the first thread that asks as its main one
-  sessionBusStart = ThreadOffCpu(sched_getcpu(), [] { QDBusConnection::sessionBus(); });
+  sessionBusStart = std::jthread([] { QDBusConnection::sessionBus(); });
 }
 
 // A start that fails ends Qt again; the bus thread is done first.
 void end_application() {
-  if (sessionBusStart.joinable()) sessionBusStart.join();
+  display_end();
   delete qApp;
 }
 
 // fontconfig reads its configuration and caches (several ms) on a thread
 // of its own while Qt connects to the display, instead of when the first
-// text is measured. The thread allocates from a malloc arena of its own
-// (glibc's default), and it takes short turns on its CPU, so that the X
-// server's answers to Qt's start do not wait behind it.
-ThreadOffCpu start_font_set() {
-  return ThreadOffCpu(sched_getcpu(), [] {
-    take_short_turns();
-    font_set_start();
-  });
-}
+// text is measured.
+std::jthread start_font_set() { return std::jthread(font_set_start); }
 
 }  // namespace
+
+void display_end() {
+  if (sessionBusStart.joinable()) sessionBusStart.join();
+}
 
 bool display_start_application() {
   const Platform platform = wanted_platform();
@@ -161,9 +154,7 @@ bool display_start_application() {
     return false;
   }
   const bool xcb = platform == Platform::Xcb;
-  // While no thread reads the environment.
-  if (xcb) session_bus_disable_where_unreachable(SESSION_BUS_LAUNCHER_FOLDER);
-  ThreadOffCpu fontSetStart = start_font_set();
+  std::jthread fontSetStart = start_font_set();
   qtHandler = qInstallMessageHandler(hold_message);
   if (xcb) session_bus_start();
   make_application(xcb);

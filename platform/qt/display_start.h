@@ -10,3 +10,7 @@
 // display, it cannot be reached, or its screen has too few colours; no
 // QApplication exists then.
 bool display_start_application();
+
+// Waits for the thread that asks for the session bus at the start, if it
+// still runs; for the process's end, before Qt's statics go.
+void display_end();

@@ -146,6 +146,7 @@ void fdlg_place(QWidget& widget, const FILEDLG& record) {
 }
 
 HWND fdlg_create(HWND parent, HWND owner, PFILEDLG record) {
+  fdlg_keep_qt_settings_away();
   auto* widget = new FileDialogWidget;  // no Qt parent: the owner is its transient parent only
   auto data = std::make_shared<FileDialogData>();
   data->record = record;
@@ -188,7 +189,7 @@ HWND fdlg_create(HWND parent, HWND owner, PFILEDLG record) {
 QString fdlg_chosen_path(const FileDialogParts& parts) {
   QString typed = parts.name ? parts.name->text() : QString();
   if (typed.isEmpty()) return {};
-  if (typed == u'~' || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, QDir::homePath());
+  if (typed == u'~' || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, fdlg_user_folder(QUF_HOME));
   return QDir::cleanPath(parts.widget->directory().absoluteFilePath(typed));
 }
 

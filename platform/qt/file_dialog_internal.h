@@ -36,6 +36,12 @@ struct FileDialogStart {
 // used, else in the user's documents folder, else at home; a folder where a
 // Save as dialog cannot write is passed over.
 FileDialogStart fdlg_start(const QString& initialName, bool saving);
+// One of the user's folders (QUF_HOME, QUF_DOCUMENTS ...); "" when there is none.
+QString fdlg_user_folder(ULONG folder);
 // Remembers the folder of a chosen file for the next dialog, in this run
 // and the next ones (a settings file in the user's config folder).
 void fdlg_remember_folder(const QString& folder);
+// Points Qt's own settings (QSettings of every format and scope, where
+// Qt's file dialog keeps its history and sizes) at a path where nothing
+// can be read or written, before the first dialog is made.
+void fdlg_keep_qt_settings_away();

@@ -76,34 +76,20 @@ bool help_for_window(QWidget* receiver) {
   return help_show(instance, panel != 0 ? panel : help_extended_panel(instance, windowId));
 }
 
-// An F1 that shows help is the help manager's, its release too. F1 on a
-// disabled window is a key stroke like any: it goes to the focus window.
-class HelpKeyWatch : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    auto* receiver = qobject_cast<QWidget*>(watched);
-    if (key->key() != Qt::Key_F1 || receiver == nullptr) return false;
-    if (event->type() == QEvent::KeyRelease) return std::exchange(pressTaken_, false);
-    pressTaken_ = key->modifiers() == Qt::NoModifier && !win_top_level_disabled(receiver) &&
-                  dynamic_cast<HelpWindow*>(receiver->window()) == nullptr &&  // the help window's own
-                  (help_for_menu(receiver) || help_for_window(receiver));
-    return pressTaken_;
-  }
-
- private:
-  bool pressTaken_ = false;
-};
+bool f1PressTaken = false;  // the last F1 pressed showed help
 
 }  // namespace
 
-void help_watch_f1() {
-  static QPointer<HelpKeyWatch> watch;
-  if (watch || qApp == nullptr) return;
-  watch = new HelpKeyWatch(qApp);
-  qApp->installEventFilter(watch);
+// An F1 that shows help is the help manager's, its release too. F1 on a
+// disabled window is a key stroke like any: it goes to the focus window.
+bool help_take_f1(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  auto* receiver = qobject_cast<QWidget*>(watched);
+  if (key->key() != Qt::Key_F1 || receiver == nullptr) return false;
+  if (event->type() == QEvent::KeyRelease) return std::exchange(f1PressTaken, false);
+  f1PressTaken = key->modifiers() == Qt::NoModifier && !win_top_level_disabled(receiver) &&
+                 dynamic_cast<HelpWindow*>(receiver->window()) == nullptr &&  // the help window's own
+                 (help_for_menu(receiver) || help_for_window(receiver));
+  return f1PressTaken;
 }

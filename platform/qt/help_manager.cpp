@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/posix/regular_files.h"
 #include "platform/qt/codepage.h"
 #include "platform/qt/help_manager_internal.h"
 #include "platform/qt/help_window.h"
@@ -15,8 +16,8 @@
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
 
-#ifndef TAVROLT_INSTALL_DATADIR
-#error "the build names the installed data folder in TAVROLT_INSTALL_DATADIR"
+#ifndef TAVROLT_DATADIR_FROM_PROGRAM
+#error "the build names the installed data folder, seen from the program's, in TAVROLT_DATADIR_FROM_PROGRAM"
 #endif
 
 namespace {
@@ -24,11 +25,15 @@ namespace {
 // ---- The library and the table ---------------------------------------------
 
 // Folders where a library named without one is looked for: beside the
-// program, then the installed data folder (the test seam may name others).
+// program, then the installed data folder as seen from the program's, so
+// that a moved installation finds its own (the test seam may name others).
 QStringList help_library_folders() {
   QStringList folders;
   for (const std::string& folder : pmtest::help_library_folders()) folders << QString::fromStdString(folder);
-  if (folders.isEmpty()) folders << QCoreApplication::applicationDirPath() << QStringLiteral(TAVROLT_INSTALL_DATADIR);
+  if (folders.isEmpty()) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    folders << program.path() << QDir::cleanPath(program.filePath(QStringLiteral(TAVROLT_DATADIR_FROM_PROGRAM)));
+  }
   return folders;
 }
 
@@ -45,16 +50,20 @@ QString help_find_library(PCSZ name) {
   return {};
 }
 
-// Reads and checks the library; on failure the HMERR_* that says why.
+// Reads and checks the library; on failure the HMERR_* that says why. Only
+// a regular file is read, opened without waiting: a FIFO in its place
+// would hold the program for good.
 ULONG help_load_library(PCSZ name, std::shared_ptr<const HelpLibrary>& library) {
   QString path = help_find_library(name);
   if (path.isEmpty()) return HMERR_NO_LIBRARY;
-  QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return HMERR_LIBRARY_UNREADABLE;
-  // One byte more than a library may have tells a file that is too large.
-  QByteArray bytes = file.read(qint64(HELP_LIBRARY_MAX_BYTES) + 1);
-  if (file.error() != QFileDevice::NoError) return HMERR_LIBRARY_UNREADABLE;
-  HelpLibraryRead read = hlp_read_library(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  std::string bytes;
+  switch (cp_read_regular_file(QFile::encodeName(path).toStdString(), HELP_LIBRARY_MAX_BYTES, bytes)) {
+    case FileRead::Read: break;
+    case FileRead::Missing: return HMERR_NO_LIBRARY;
+    case FileRead::TooLarge: return HMERR_LIBRARY_INVALID;
+    default: return HMERR_LIBRARY_UNREADABLE;
+  }
+  HelpLibraryRead read = hlp_read_library(bytes);
   if (!read.error.empty()) return HMERR_LIBRARY_INVALID;
   library = std::make_shared<const HelpLibrary>(std::move(read.library));
   return 0;
@@ -260,7 +269,7 @@ HWND WinCreateHelpInstance(HAB anchorBlock, PHELPINIT helpInit) {
   record->procedure = help_instance_proc;
   record->data = help;
   helpInit->ulReturnCode = help->loadError;
-  help_watch_f1();
+  input_filter_start();
   return win_add(std::move(record));
 }
 

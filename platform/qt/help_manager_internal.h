@@ -10,6 +10,8 @@
 #include "platform/api/resource_formats.h"
 
 class HelpWindow;
+class QEvent;
+class QObject;
 
 // What a help instance's window record keeps.
 struct HelpInstance {
@@ -45,6 +47,8 @@ USHORT help_query_keys_panel(HWND instance);
 HelpWindow* help_window_of(HWND instance, bool create);
 
 // ---- F1 (help_keys.cpp) ------------------------------------------------------
-// Watches the keyboard for F1, once: the help manager answers it for the
-// windows its instances serve.
-void help_watch_f1();
+// The input filter's F1 stage: true when the help manager answered an F1
+// (or its release) for a window its instances serve.
+class QEvent;
+class QObject;
+bool help_take_f1(QObject* watched, QEvent* event);

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/qt/help_manager_internal.h"
+#include "platform/qt/help_markdown.h"
 #include "platform/qt/window_internal.h"
 
 namespace {
@@ -39,12 +41,20 @@ constexpr int CONTENTS_TAB = 0;
 constexpr int INDEX_TAB = 1;
 constexpr char PANEL_SCHEME[] = "panel";
 
-// The reading pane: the window follows its links; it loads no image or
-// other resource, so a library can reach nothing outside itself.
+// The reading pane: the window follows its links; it loads no image, style
+// sheet or other resource, so a library can reach nothing outside itself.
+// Every resource is an empty one, and an image one transparent pel: with
+// no answer, or no picture, Qt reads the file a panel names itself (a FIFO
+// waits for good, /dev/zero never ends).
 class HelpBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
-  QVariant loadResource(int, const QUrl&) override { return {}; }
+  QVariant loadResource(int type, const QUrl&) override {
+    if (type != QTextDocument::ImageResource) return QVariant(QByteArray());
+    QImage nothing(1, 1, QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+  }
 };
 
 struct HelpButton {
@@ -112,7 +122,6 @@ HelpWindow::HelpWindow(HWND instance, std::shared_ptr<const HelpLibrary> library
   const QScreen* screen = QGuiApplication::primaryScreen();
   QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : preferred;
   resize(preferred.boundedTo(room));
-  qApp->installEventFilter(this);  // keys of every part of the window, whichever has the focus
   update_buttons();
 }
 
@@ -253,11 +262,12 @@ void HelpWindow::open_page(USHORT page, bool remember) {
   if (panel != nullptr) {
     QString title = panel_title(*panel);
     heading_->setText(showPanelIds_ ? QString::number(page) + QStringLiteral(": ") + title : title);
-    browser_->setMarkdown(QString::fromUtf8(panel->markdown.data(), int(panel->markdown.size())));
+    help_set_markdown(*browser_->document(), panel->markdown);
   } else {
     heading_->setText(QStringLiteral("Using help"));
-    browser_->setMarkdown(QString::fromUtf8(HELP_USING_PAGE));
+    help_set_markdown(*browser_->document(), HELP_USING_PAGE);
   }
+  browser_->moveCursor(QTextCursor::Start);
   for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it)
     if ((*it)->data(0, PANEL_ROLE).toUInt() == page) contents_->setCurrentItem(*it);
   update_buttons();
@@ -288,17 +298,21 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
   dismiss();
 }
 
-bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+bool help_window_take_key(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (event->type() != QEvent::KeyPress || widget == nullptr || widget->window() != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  bool alt = key->modifiers() == Qt::AltModifier;
-  bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
-  if (plain && key->key() == Qt::Key_Escape) dismiss();
-  else if (plain && key->key() == Qt::Key_F1) show_using_help();
-  else if (alt && key->key() == Qt::Key_Left) go_back();
-  else if (alt && key->key() == Qt::Key_Right) go_forward();
-  else if (watched == filter_ && plain && key->key() == Qt::Key_Down) index_->setFocus();
+  if (event->type() != QEvent::KeyPress || widget == nullptr) return false;
+  auto* window = dynamic_cast<HelpWindow*>(widget->window());
+  return window != nullptr && window->take_key(watched, *static_cast<QKeyEvent*>(event));
+}
+
+bool HelpWindow::take_key(QObject* watched, const QKeyEvent& key) {
+  bool alt = key.modifiers() == Qt::AltModifier;
+  bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+  if (plain && key.key() == Qt::Key_Escape) dismiss();
+  else if (plain && key.key() == Qt::Key_F1) show_using_help();
+  else if (alt && key.key() == Qt::Key_Left) go_back();
+  else if (alt && key.key() == Qt::Key_Right) go_forward();
+  else if (watched == filter_ && plain && key.key() == Qt::Key_Down) index_->setFocus();
   else return false;
   return true;
 }

@@ -12,6 +12,8 @@
 #include "platform/api/os2_types.h"
 
 class QBoxLayout;
+class QEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,6 +24,10 @@ class QTreeWidget;
 
 // The help manager's own page on using the help window, in Markdown.
 extern const char HELP_USING_PAGE[];
+
+// The input filter's help window stage: true when a key pressed in a help
+// window is the window's own.
+bool help_window_take_key(QObject* watched, QEvent* event);
 
 class HelpWindow : public QWidget {
  public:
@@ -51,8 +57,11 @@ class HelpWindow : public QWidget {
   bool can_go_forward() const;
   QPushButton* button(const QString& label) const;  // by its label without the mnemonic
 
+  // A key pressed in any part of the window, whichever has the focus: true
+  // when it is one of the window's own (Esc, F1, Alt+Left, Alt+Right ...).
+  bool take_key(QObject* watched, const QKeyEvent& key);
+
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

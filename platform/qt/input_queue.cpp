@@ -9,6 +9,10 @@
 // keys from Qt at once: they are Qt's own, and nothing of the program runs
 // in them.
 //
+// Key translation, both ways, is here too: a Qt key event becomes WM_CHAR
+// (flags, code page 437 character, virtual key), and the tests' keys
+// become Qt key events.
+//
 // The pointer's position, which every message carries, is the one the
 // last pointer event over our windows told: asking the X server at every
 // post would cost a round trip each.
@@ -23,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/codepage.h"
 #include "platform/qt/window_internal.h"
 
 namespace {
@@ -102,32 +107,6 @@ bool is_pointer_event(const QEvent* event) {
   }
 }
 
-class InputQueueFilter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (is_pointer_event(event))
-      if (auto* pointer = dynamic_cast<QSinglePointEvent*>(event)) pointerSeen = pointer->globalPosition().toPoint();
-    if (delivering || qobject_cast<QWidget*>(receiver) == nullptr) return false;
-    if (event->type() == QEvent::ShortcutOverride) {
-      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) altTracker.see(*static_cast<QKeyEvent*>(event));
-      return false;
-    }
-    if (!is_key_event(event)) return false;
-    altTracker.see(*static_cast<QKeyEvent*>(event));
-    HWND window = input_window_of(receiver);
-    if (window == 0) return false;
-    ULONG serial = nextSerial++;
-    auto* key = static_cast<QKeyEvent*>(event);
-    std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(key->clone()));
-    queuedKeys[serial] = QueuedKey{std::move(copy), input_alt_alone(*key), static_cast<QWidget*>(receiver)};
-    mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
-    return true;
-  }
-};
-
 bool usable(const QWidget* widget) {
   return widget != nullptr && widget->isEnabled() && !win_top_level_disabled(widget) && widget->window()->isVisible() &&
          win_enclosing(widget) != 0;
@@ -148,13 +127,79 @@ QWidget* input_focus_widget(QWidget* receiver) {
   return usable(receiver) ? receiver : nullptr;
 }
 
+// ---- Key translation: Qt keys and WM_CHAR -----------------------------------
+
+struct KeyMapping {
+  int qtKey;
+  USHORT virtualKey;
+  UCHAR charCode;  // 0: the key gives no character
+};
+
+constexpr KeyMapping KEY_MAP[] = {
+    // Qt key            virtual key    character
+    {Qt::Key_Backspace,  VK_BACKSPACE,  0x08},
+    {Qt::Key_Tab,        VK_TAB,        0x09},
+    {Qt::Key_Backtab,    VK_BACKTAB,    0},
+    {Qt::Key_Return,     VK_NEWLINE,    0x0D},
+    {Qt::Key_Enter,      VK_ENTER,      0x0D},
+    {Qt::Key_Shift,      VK_SHIFT,      0},
+    {Qt::Key_Control,    VK_CTRL,       0},
+    {Qt::Key_Alt,        VK_ALT,        0},
+    {Qt::Key_Escape,     VK_ESC,        0x1B},
+    {Qt::Key_Space,      VK_SPACE,      0x20},
+    {Qt::Key_PageUp,     VK_PAGEUP,     0},
+    {Qt::Key_PageDown,   VK_PAGEDOWN,   0},
+    {Qt::Key_End,        VK_END,        0},
+    {Qt::Key_Home,       VK_HOME,       0},
+    {Qt::Key_Left,       VK_LEFT,       0},
+    {Qt::Key_Up,         VK_UP,         0},
+    {Qt::Key_Right,      VK_RIGHT,      0},
+    {Qt::Key_Down,       VK_DOWN,       0},
+    {Qt::Key_Insert,     VK_INSERT,     0},
+    {Qt::Key_Delete,     VK_DELETE,     0},
+    {Qt::Key_F1,         VK_F1,         0},
+    {Qt::Key_F10,        VK_F10,        0},
+};
+
+const KeyMapping* key_by_qt(int qtKey) {
+  for (const KeyMapping& mapping : KEY_MAP)
+    if (mapping.qtKey == qtKey) return &mapping;
+  return nullptr;
+}
+
+// The character of a key that is no virtual key: its text in code page
+// 437, 0 for none or for a control character.
+USHORT key_character(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty() || text[0] < QChar(u' ')) return 0;
+  int code = qchar_to_cp437(text[0]);
+  return code > 0 ? USHORT(code) : 0;
+}
+
 }  // namespace
 
-void input_start() {
-  static bool started = false;
-  if (started || qApp == nullptr) return;
-  qApp->installEventFilter(new InputQueueFilter(qApp));
-  started = true;
+bool input_note_pointer(QObject*, QEvent* event) {
+  if (is_pointer_event(event))
+    if (auto* pointer = dynamic_cast<QSinglePointEvent*>(event)) pointerSeen = pointer->globalPosition().toPoint();
+  return false;
+}
+
+bool input_queue_key(QObject* receiver, QEvent* event) {
+  if (delivering || qobject_cast<QWidget*>(receiver) == nullptr) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) altTracker.see(*static_cast<QKeyEvent*>(event));
+    return false;
+  }
+  if (!is_key_event(event)) return false;
+  altTracker.see(*static_cast<QKeyEvent*>(event));
+  HWND window = input_window_of(receiver);
+  if (window == 0) return false;
+  ULONG serial = nextSerial++;
+  auto* key = static_cast<QKeyEvent*>(event);
+  std::unique_ptr<QKeyEvent> copy(static_cast<QKeyEvent*>(key->clone()));
+  queuedKeys[serial] = QueuedKey{std::move(copy), input_alt_alone(*key), static_cast<QWidget*>(receiver)};
+  mq_post(window, MQ_KEY_INPUT, MPFROMLONG(serial), MPVOID);
+  return true;
 }
 
 bool input_route(const QMSG& queued, QMSG& message) {
@@ -193,4 +238,55 @@ QPoint input_pointer_position() {
 
 bool input_alt_alone(const QKeyEvent& key) {
   return key.key() == Qt::Key_Alt && key.type() == QEvent::KeyRelease && altTracker.lastReleaseAlone;
+}
+
+// WM_CHAR: mp1 = flags, repeat count 1, scan code; mp2 = character, virtual key.
+void mq_post_char(HWND window, const QKeyEvent& event) {
+  USHORT flags = 0;
+  USHORT character = 0;
+  USHORT virtualKey = 0;
+  if (const KeyMapping* mapping = key_by_qt(event.key())) {
+    flags |= KC_VIRTUALKEY;
+    virtualKey = mapping->virtualKey;
+    character = mapping->charCode;
+  } else {
+    character = key_character(event);
+  }
+  if (character != 0) flags |= KC_CHAR;
+  if (event.modifiers() & Qt::ShiftModifier) flags |= KC_SHIFT;
+  if (event.modifiers() & Qt::ControlModifier) flags |= KC_CTRL;
+  if (event.modifiers() & Qt::AltModifier) flags |= KC_ALT;
+  if (event.type() == QEvent::KeyRelease) flags |= KC_KEYUP;
+  if (event.isAutoRepeat()) flags |= KC_PREVDOWN;
+  // X key codes are the keyboard's scan codes plus 8.
+  ULONG scanCode = event.nativeScanCode() > 8 ? (event.nativeScanCode() - 8) & 0xFF : 0;
+  if (scanCode != 0) flags |= KC_SCANCODE;
+  ULONG first = ULONG(flags) | (1UL << 16) | (scanCode << 24);
+  if (!mq_exists()) return;
+  QMSG message = mq_make(window, WM_CHAR, MPFROMLONG(first), MPFROM2SHORT(character, virtualKey));
+  if (!input_capture(message)) mq_post(window, WM_CHAR, message.mp1, message.mp2);
+}
+
+void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
+                 bool press, bool release) {
+  if (target == nullptr) return;
+  QPointer<QWidget> alive = target;
+  if (press) {
+    QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, text);
+    QApplication::sendEvent(target, &down);
+  }
+  if (release && alive) {
+    QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, text);
+    QApplication::sendEvent(alive, &up);
+  }
+}
+
+bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text) {
+  for (const KeyMapping& mapping : KEY_MAP) {
+    if (mapping.virtualKey != virtualKey) continue;
+    qtKey = mapping.qtKey;
+    text = mapping.charCode ? QString(QChar(mapping.charCode)) : QString();
+    return true;
+  }
+  return false;
 }

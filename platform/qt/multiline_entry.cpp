@@ -6,8 +6,6 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QStyle>
 
 #include "platform/api/win_dialog.h"
 #include "platform/api/win_queue.h"

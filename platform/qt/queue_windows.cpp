@@ -2,12 +2,10 @@
 // WinQueryAnchorBlock), the message queue and loop (WinCreateMsgQueue,
 // WinGetMsg, WinDispatchMsg, WinPostMsg, WinSendMsg and the modal loop),
 // window classes and the default window procedure, the window table,
-// destruction, window queries and moves, texts, focus, and the translation
-// of Qt key events into WM_CHAR.
+// destruction, window queries and moves, texts and focus.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -16,9 +14,9 @@
 #include <deque>
 #include <map>
 
-#include "platform/qt/codepage.h"
 #include "platform/posix/control_program_internal.h"
 #include "platform/qt/display_start.h"
+#include "platform/qt/process_end.h"
 #include "platform/qt/fonts.h"
 #include "platform/api/resource_formats.h"
 #include "platform/testing/testing.h"
@@ -49,16 +47,9 @@ HWND nextHandle = FIRST_WINDOW;
 HWND focusWindow = 0;  // the last window given the focus, for widgets Qt does not focus yet
 QPointer<QSocketNotifier> signalNotifier;
 
-// The exit list normally runs while Qt is whole: exit_list.cpp runs it from
-// a thread-local destructor made after this one, so destroyed first. Once
-// this watcher is destroyed Qt's own thread data may be gone too, so any
-// window destroyed later (an exit list run from the atexit fallback) is only
-// taken off the table, its widget left to the ending process.
+// Set by the process's end (process_end.cpp): Qt's own thread data may be
+// gone, so a window destroyed then only leaves the table.
 bool processEnding = false;
-struct ExitWatch {
-  ~ExitWatch() { processEnding = true; }
-};
-thread_local ExitWatch exitWatch;
 
 // ---- Geometry: PM coordinates (origin bottom left, y upward) ---------------
 
@@ -85,6 +76,8 @@ int parent_height(const QWidget* widget) {
 
 // ---- Queue -------------------------------------------------------------------
 
+}  // namespace
+
 QMSG mq_make(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   QMSG message{};
   message.hwnd = window;
@@ -98,6 +91,10 @@ QMSG mq_make(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
   return message;
 }
+
+bool mq_exists() { return queue.exists; }
+
+namespace {
 
 // The loop also watches the Control Program's signal pipe, so that a
 // termination signal ends the process from this thread.
@@ -204,55 +201,6 @@ void win_destroy_all() {
   if (qApp != nullptr && !processEnding) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// ---- Keyboard ----------------------------------------------------------------
-
-struct KeyMapping {
-  int qtKey;
-  USHORT virtualKey;
-  UCHAR charCode;  // 0: the key gives no character
-};
-
-constexpr KeyMapping KEY_MAP[] = {
-    // Qt key            virtual key    character
-    {Qt::Key_Backspace,  VK_BACKSPACE,  0x08},
-    {Qt::Key_Tab,        VK_TAB,        0x09},
-    {Qt::Key_Backtab,    VK_BACKTAB,    0},
-    {Qt::Key_Return,     VK_NEWLINE,    0x0D},
-    {Qt::Key_Enter,      VK_ENTER,      0x0D},
-    {Qt::Key_Shift,      VK_SHIFT,      0},
-    {Qt::Key_Control,    VK_CTRL,       0},
-    {Qt::Key_Alt,        VK_ALT,        0},
-    {Qt::Key_Escape,     VK_ESC,        0x1B},
-    {Qt::Key_Space,      VK_SPACE,      0x20},
-    {Qt::Key_PageUp,     VK_PAGEUP,     0},
-    {Qt::Key_PageDown,   VK_PAGEDOWN,   0},
-    {Qt::Key_End,        VK_END,        0},
-    {Qt::Key_Home,       VK_HOME,       0},
-    {Qt::Key_Left,       VK_LEFT,       0},
-    {Qt::Key_Up,         VK_UP,         0},
-    {Qt::Key_Right,      VK_RIGHT,      0},
-    {Qt::Key_Down,       VK_DOWN,       0},
-    {Qt::Key_Insert,     VK_INSERT,     0},
-    {Qt::Key_Delete,     VK_DELETE,     0},
-    {Qt::Key_F1,         VK_F1,         0},
-    {Qt::Key_F10,        VK_F10,        0},
-};
-
-const KeyMapping* key_by_qt(int qtKey) {
-  for (const KeyMapping& mapping : KEY_MAP)
-    if (mapping.qtKey == qtKey) return &mapping;
-  return nullptr;
-}
-
-// The character of a key that is no virtual key: its text in code page
-// 437, 0 for none or for a control character.
-USHORT key_character(const QKeyEvent& event) {
-  const QString text = event.text();
-  if (text.isEmpty() || text[0] < QChar(u' ')) return 0;
-  int code = qchar_to_cp437(text[0]);
-  return code > 0 ? USHORT(code) : 0;
-}
-
 }  // namespace
 
 // ---- Anchor block and queue ------------------------------------------------
@@ -267,10 +215,9 @@ HAB WinInitialize(ULONG) {
   // The module's first icon is the program's: windows without one of their
   // own, the dialogs, show it in their title bars.
   if (programModule.iconCount > 0) QApplication::setWindowIcon(frame_icon(&programModule.icons[0]));
-  (void)&exitWatch;  // its destructor tells us when the process ends
+  process_end_arm();
   fonts_install_substitutions();
-  win_refuse_input_start();
-  input_start();
+  input_filter_start();
   static bool focusWatched = false;
   if (!focusWatched) {
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
@@ -305,6 +252,8 @@ HMQ WinCreateMsgQueue(HAB anchorBlock, LONG) {
   queue.clock.start();
   return MESSAGE_QUEUE;
 }
+
+void win_process_ending() { processEnding = true; }
 
 // Destroying the queue destroys the windows of its thread.
 BOOL WinDestroyMsgQueue(HMQ messageQueue) {
@@ -734,57 +683,4 @@ LONG WinQueryWindowText(HWND window, LONG bufferLength, PCH buffer) {
   std::memcpy(buffer, record->text.data(), length);
   buffer[length] = '\0';
   return LONG(length);
-}
-
-// ---- Keyboard ----------------------------------------------------------------
-
-// WM_CHAR: mp1 = flags, repeat count 1, scan code; mp2 = character, virtual key.
-void mq_post_char(HWND window, const QKeyEvent& event) {
-  USHORT flags = 0;
-  USHORT character = 0;
-  USHORT virtualKey = 0;
-  if (const KeyMapping* mapping = key_by_qt(event.key())) {
-    flags |= KC_VIRTUALKEY;
-    virtualKey = mapping->virtualKey;
-    character = mapping->charCode;
-  } else {
-    character = key_character(event);
-  }
-  if (character != 0) flags |= KC_CHAR;
-  if (event.modifiers() & Qt::ShiftModifier) flags |= KC_SHIFT;
-  if (event.modifiers() & Qt::ControlModifier) flags |= KC_CTRL;
-  if (event.modifiers() & Qt::AltModifier) flags |= KC_ALT;
-  if (event.type() == QEvent::KeyRelease) flags |= KC_KEYUP;
-  if (event.isAutoRepeat()) flags |= KC_PREVDOWN;
-  // X key codes are the keyboard's scan codes plus 8.
-  ULONG scanCode = event.nativeScanCode() > 8 ? (event.nativeScanCode() - 8) & 0xFF : 0;
-  if (scanCode != 0) flags |= KC_SCANCODE;
-  ULONG first = ULONG(flags) | (1UL << 16) | (scanCode << 24);
-  if (!queue.exists) return;
-  QMSG message = mq_make(window, WM_CHAR, MPFROMLONG(first), MPFROM2SHORT(character, virtualKey));
-  if (!input_capture(message)) mq_post(window, WM_CHAR, message.mp1, message.mp2);
-}
-
-void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
-                 bool press, bool release) {
-  if (target == nullptr) return;
-  QPointer<QWidget> alive = target;
-  if (press) {
-    QKeyEvent down(QEvent::KeyPress, qtKey, modifiers, text);
-    QApplication::sendEvent(target, &down);
-  }
-  if (release && alive) {
-    QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, text);
-    QApplication::sendEvent(alive, &up);
-  }
-}
-
-bool mq_key_of_virtual_key(USHORT virtualKey, int& qtKey, QString& text) {
-  for (const KeyMapping& mapping : KEY_MAP) {
-    if (mapping.virtualKey != virtualKey) continue;
-    qtKey = mapping.qtKey;
-    text = mapping.charCode ? QString(QChar(mapping.charCode)) : QString();
-    return true;
-  }
-  return false;
 }

@@ -109,9 +109,10 @@ bool win_find_class(PCSZ className, PFNWP& procedure, ULONG& classStyle);
 // Appends to the queue and wakes Qt's event dispatcher, so that a loop
 // waiting for input takes it at once.
 void mq_post(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
-// Turns a Qt key event into WM_CHAR (flags, code page 437 character,
-// virtual key) posted to window.
-void mq_post_char(HWND window, const QKeyEvent& event);
+// A message as the queue holds it: the time and the pointer's position of now.
+QMSG mq_make(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Whether the message queue exists.
+bool mq_exists();
 // The next message as WinGetMsg gives it; with mayWait false, false
 // instead of waiting when nothing is queued and nothing needs painting.
 bool mq_get(QMSG& message, bool mayWait);
@@ -128,11 +129,18 @@ void mq_end_modal(HWND modal, ULONG result);
 
 // The window WinSetFocus or Qt last gave the focus, 0 when none.
 HWND win_last_focus();
+// The process is ending: windows destroyed from now on leave their widgets
+// to it.
+void win_process_ending();
+
+// ---- The input filter (input_filter.cpp) --------------------------------------
+// Installs the one application-wide event filter, once a QApplication exists;
+// later calls change nothing.
+void input_filter_start();
 
 // ---- Disabled top-level windows (disabled_windows.cpp) -----------------------
-// Starts refusing input to disabled top-level windows. Called before
-// input_start: the input queue then sees key strokes first.
-void win_refuse_input_start();
+// The input filter's stage that refuses input to disabled top-level windows.
+bool win_refuse_input(QObject* receiver, QEvent* event);
 // Disables or enables a top-level window: disabled, it refuses all input
 // and keeps its look.
 void win_enable_top_level(QWidget* top, bool enable);
@@ -143,8 +151,10 @@ bool win_top_level_disabled(const QWidget* widget);
 // A key stroke queued as it came from Qt; mp1 names it. The loop routes it
 // when it takes it, so no procedure ever gets this message.
 constexpr ULONG MQ_KEY_INPUT = 0x0FF0;
-// Starts queuing the key strokes Qt hands to our windows.
-void input_start();
+// The input filter's stages that note where the pointer is, and that
+// queue the key strokes Qt hands to our windows.
+bool input_note_pointer(QObject* receiver, QEvent* event);
+bool input_queue_key(QObject* receiver, QEvent* event);
 // Hands a queued key stroke to the widget with the keyboard focus now;
 // true when it became a WM_CHAR, which is then the message taken.
 bool input_route(const QMSG& queued, QMSG& message);
@@ -159,6 +169,9 @@ bool input_alt_alone(const QKeyEvent& key);
 // (desktop pels, Qt's top-left origin); asked of Qt once before any came.
 QPoint input_pointer_position();
 
+// Turns a Qt key event into WM_CHAR (flags, code page 437 character,
+// virtual key) posted to window.
+void mq_post_char(HWND window, const QKeyEvent& event);
 // Sends a key press and/or release to a widget as the keyboard would.
 void mq_send_key(QWidget* target, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers,
                  bool press, bool release);
@@ -230,3 +243,5 @@ void wm_send_now();
 // the program, activates it again, and brings it back if it was minimised.
 void wm_modal_begin(QWidget* modal);
 void wm_modal_end(QWidget* modal);
+// The input filter's stage that does so.
+bool wm_keep_modal_active(QObject* watched, QEvent* event);

@@ -138,30 +138,24 @@ void wm_bring_back(QWidget* modal) {
   modal->activateWindow();
 }
 
+}  // namespace
+
 // Activation of a window that a modal window disables, or of the program
 // while a modal window runs, goes to the innermost modal window.
-class ModalActivation : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (runningModals.empty() || !runningModals.back()) return false;
-    QWidget* modal = runningModals.back();
-    bool ownerActivated = false;
-    if (event->type() == QEvent::WindowActivate) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      ownerActivated = widget != nullptr && widget->isWindow() && widget != modal &&
-                       win_top_level_disabled(widget) && win_from_widget(widget) != 0;
-    }
-    bool programActivated = event->type() == QEvent::ApplicationStateChange &&
-                            QGuiApplication::applicationState() == Qt::ApplicationActive && modal->isMinimized();
-    if (ownerActivated || programActivated) wm_bring_back(modal);
-    return false;
+bool wm_keep_modal_active(QObject* watched, QEvent* event) {
+  if (runningModals.empty() || !runningModals.back()) return false;
+  QWidget* modal = runningModals.back();
+  bool ownerActivated = false;
+  if (event->type() == QEvent::WindowActivate) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    ownerActivated = widget != nullptr && widget->isWindow() && widget != modal && win_top_level_disabled(widget) &&
+                     win_from_widget(widget) != 0;
   }
-};
-
-}  // namespace
+  bool programActivated = event->type() == QEvent::ApplicationStateChange &&
+                          QGuiApplication::applicationState() == Qt::ApplicationActive && modal->isMinimized();
+  if (ownerActivated || programActivated) wm_bring_back(modal);
+  return false;
+}
 
 xcb_connection_t* x_connection() {
   if (qApp == nullptr) return nullptr;
@@ -216,14 +210,7 @@ void wm_hide_now(QWidget* top) {
   QGuiApplication::sync();  // the exposed windows repaint what they show
 }
 
-void wm_modal_begin(QWidget* modal) {
-  static bool watching = false;
-  if (!watching && qApp != nullptr) {
-    qApp->installEventFilter(new ModalActivation(qApp));
-    watching = true;
-  }
-  runningModals.emplace_back(modal);
-}
+void wm_modal_begin(QWidget* modal) { runningModals.emplace_back(modal); }
 
 void wm_modal_end(QWidget* modal) {
   for (auto it = runningModals.begin(); it != runningModals.end();) {

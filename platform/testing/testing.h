@@ -125,7 +125,8 @@ struct Box {
 };
 struct ControlLayout {
   ULONG id = 0;          // its window id; 0 for a part the window system made itself
-  std::string kind;      // "text", "icon", "push button", "check box", "entry field", "other"
+  std::string kind;      // "text", "icon", "push button", "check box", "entry field",
+                         // "multi-line entry", "other"
   std::string text;      // as shown, UTF-8, without its mnemonic mark
   bool visible = false;
   Box box;               // where it lies
@@ -221,7 +222,11 @@ int speech_hold();
 // "DosRead", "DosWrite", "DosResetBuffer", "DosSetFileSize",
 // "DosSetFileInfo", "DosQueryFileInfo", "DosAllocMem" (argument: the file
 // name or path, matched on its last component; the block size for
-// DosAllocMem), "WinCreateHelpInstance", "WinAssociateHelpInstance", and
+// DosAllocMem); within DosReplaceFile (argument: the folder's path)
+// "open_temporary" (the folder takes no new file) and "O_TMPFILE" (the
+// file system has no unnamed files), and "fsetxattr" (argument: the
+// extended attribute's name), "WinCreateHelpInstance",
+// "WinAssociateHelpInstance", and
 // the help instance's requests by message name ("HM_DISPLAY_HELP",
 // "HM_EXT_HELP", "HM_HELP_INDEX" ...), and "xcb_get_window_attributes"
 // (the X server's answer about a client's X window, asked at its first

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "platform/qt/help_manager_internal.h"
+#include "platform/qt/help_markdown.h"
 #include "platform/qt/help_window.h"
 #include "platform/testing/testing.h"
 
@@ -74,7 +75,7 @@ HelpLibraryView read_help_library(const std::string& path) {
   view.error = read.error;
   for (const HelpPanel& panel : read.library.panels) {
     QTextDocument document;
-    document.setMarkdown(QString::fromStdString(panel.markdown));
+    help_set_markdown(document, panel.markdown);
     view.panels.push_back({panel.number, panel.title, markdown_links(document), document.toPlainText().toStdString()});
   }
   return view;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -75,6 +76,15 @@ void measure_entry(const QLineEdit* entry, ControlLayout& control) {
   control.neededHeight = entry->fontMetrics().height();
 }
 
+// A multi-line entry's text scrolls: its room is its viewport, which must
+// show a whole line.
+void measure_multi_line_entry(const QPlainTextEdit* editor, ControlLayout& control) {
+  control.kind = "multi-line entry";
+  control.text = editor->toPlainText().toStdString();
+  control.room = in_window(editor->viewport(), editor->viewport()->rect());
+  control.neededHeight = editor->fontMetrics().height();
+}
+
 ControlLayout layout_of(QWidget* widget) {
   ControlLayout control;
   control.id = ULONG(WinQueryWindowUShort(win_from_widget(widget), QWS_ID));
@@ -85,14 +95,16 @@ ControlLayout layout_of(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) measure_label(label, control);
   else if (auto* button = qobject_cast<QAbstractButton*>(widget)) measure_button(button, control);
   else if (auto* entry = qobject_cast<QLineEdit*>(widget)) measure_entry(entry, control);
+  else if (auto* editor = qobject_cast<QPlainTextEdit*>(widget)) measure_multi_line_entry(editor, control);
   return control;
 }
 
 // The widgets that show something: labels, buttons and entry fields (a
-// line edit's own parts are no controls of their own).
+// line edit's own parts are no controls of their own), and multi-line
+// entries.
 bool is_control(const QWidget* widget) {
   return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
-         qobject_cast<const QLineEdit*>(widget);
+         qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
 }
 
 }  // namespace

@@ -2,37 +2,34 @@
 // fails leaving the old profile as it was, profiles written in place, and
 // names that are no regular file.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
+#include <sys/xattr.h>
+#include <fcntl.h>
+#include <ctime>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <iostream>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/student_profile.h"
 #include "platform/testing/testing.h"
+#include "tests/support/bound_socket.h"
+#include "tests/support/profile_file_order.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The categories in the order of the file's values.
-const CategoryId FILE_ORDER[CATEGORY_COUNT] = {
-    CAT_LETTERS_2,  CAT_LETTERS_3,   CAT_LETTERS_4,     CAT_LETTERS_5,
-    CAT_LETTERS_6,  CAT_LETTERS_7,   CAT_LETTERS_8,     CAT_LETTERS_9,
-    CAT_LETTERS_10, CAT_LETTERS_11,  CAT_LETTERS_12,    CAT_LETTERS_13,
-    CAT_LETTERS_14, CAT_COLORS,      CAT_MONTHS,        CAT_PROVINCES,
-    CAT_CAPITALS,   CAT_NUMBERS_0_9, CAT_NUMBERS_10_19, CAT_NUMBERS_TENS,
-    CAT_DAYS,       CAT_PERSONS,     CAT_WATERS,
-};
 
 const std::string INITIAL_FILE =
     "0 1 1 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0 0\r\n0 0 0\r\n";
@@ -186,14 +183,48 @@ TEST_F(StudentProfileTest, ANewProfileIsCreated) {
   EXPECT_EQ(names_in(folder), std::vector<std::string>{"new.Prs"});
 }
 
-TEST_F(StudentProfileTest, WritingThroughASymbolicLinkReplacesItsTarget) {
-  const std::string target = path("real.Prs");
-  const std::string link = path("link.Prs");
-  write_bytes(target, "old");
-  fs::create_symlink(target, link);
-  ASSERT_TRUE(write_profile(link.c_str(), PracticeOptions{}));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(read_bytes(target), INITIAL_FILE);
+// A profile saved under a symbolic link is written where the link leads,
+// through a chain of links too, and the links stay; a link that leads
+// nowhere yet leads to the profile that the save creates.
+TEST_F(StudentProfileTest, WritingThroughASymbolicLinkWritesWhereItLeads) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, where it leads
+    const char* target;
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"to a profile", {{"link.Prs", "real.Prs"}}, "real.Prs", true},
+      {"to no file yet", {{"link.Prs", "real.Prs"}}, "real.Prs", false},
+      {"into another folder, no file yet", {{"link.Prs", "class/real.Prs"}}, "class/real.Prs", false},
+      {"to a link to no file yet", {{"link.Prs", "middle.Prs"}, {"middle.Prs", "real.Prs"}}, "real.Prs",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directory(folder / "class");
+    if (c.targetExists) write_bytes(path(c.target), "old");
+    for (const auto& [name, leadsTo] : c.links) fs::create_symlink(leadsTo, path(name));
+    ASSERT_TRUE(write_profile(path("link.Prs").c_str(), PracticeOptions{}));
+    for (const auto& [name, leadsTo] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(path(name))) << name;
+      EXPECT_EQ(fs::read_symlink(path(name)), leadsTo) << name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path(c.target))));
+    EXPECT_EQ(read_bytes(path(c.target)), INITIAL_FILE);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+}
+
+// Links that lead to one another in a loop name no file: nothing is written.
+TEST_F(StudentProfileTest, ALoopOfLinksIsNotWritten) {
+  fs::create_symlink("b.Prs", path("a.Prs"));
+  fs::create_symlink("a.Prs", path("b.Prs"));
+  EXPECT_FALSE(write_profile(path("a.Prs").c_str(), PracticeOptions{}));
+  EXPECT_EQ(fs::read_symlink(path("a.Prs")), "b.Prs");
+  EXPECT_EQ(fs::read_symlink(path("b.Prs")), "a.Prs");
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"a.Prs", "b.Prs"}));
 }
 
 TEST_F(StudentProfileTest, ATakenTemporaryNameIsPassedOverAndLeftAsItWas) {
@@ -204,6 +235,68 @@ TEST_F(StudentProfileTest, ATakenTemporaryNameIsPassedOverAndLeftAsItWas) {
   EXPECT_EQ(read_bytes(file), INITIAL_FILE);
   EXPECT_EQ(read_bytes(path(".tavrolt-0.tmp")), "someone else's");
   EXPECT_EQ(names_in(folder), (std::vector<std::string>{".tavrolt-0.tmp", "student.Prs"}));
+}
+
+// Sets a file's (or a link's own) modification time that many seconds back.
+void age(const fs::path& path, int seconds) {
+  struct timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Killed saves leave files of the temporary pattern behind, some empty:
+// however many there are, the next save still replaces the profile in one
+// step (a new file, not the old one written over), and those a killed save
+// left more than a minute ago are removed. Fresh ones may belong to a save
+// still running, and anything not of the pattern, not a regular file or not
+// the user's own stays; with or without unnamed files in the file system.
+TEST_F(StudentProfileTest, LeftoversOfKilledSavesNeverStopTheProfileBeingReplaced) {
+  struct Case {
+    const char* name;
+    int leftoverAge;        // seconds
+    bool unnamedFiles;      // the file system has O_TMPFILE
+    bool leftoversRemoved;
+  };
+  const Case cases[] = {
+      {"stale leftovers", 120, true, true},
+      {"stale leftovers, named temporary files", 120, false, true},
+      {"fresh leftovers", 0, true, false},
+      {"fresh leftovers, named temporary files", 0, false, false},
+  };
+  const std::vector<std::string> notOurs = {".tavrolt-0.tmp.bak", ".tavrolt-.tmp", "notes.tmp",
+                                            ".tavrolt-a b.tmp", ".tavrolt-9.tmp.d"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> leftovers = {".tavrolt-Zx81abCD09qe.tmp"};
+    for (int n = 0; n < 100; ++n) leftovers.push_back(".tavrolt-" + std::to_string(n) + ".tmp");
+    for (const std::string& name : leftovers) write_bytes(path(name), name.size() % 2 ? "" : "0 1 1");
+    for (const std::string& name : notOurs) write_bytes(path(name), "kept");
+    fs::create_directory(path(".tavrolt-1dir.tmp"));
+    fs::create_symlink(path("notes.tmp"), path(".tavrolt-7link.tmp"));
+    // Only the superuser can make a file that belongs to someone else.
+    const bool theirs = geteuid() == 0;
+    if (theirs) {
+      write_bytes(path(".tavrolt-theirs.tmp"), "");
+      ASSERT_EQ(chown(path(".tavrolt-theirs.tmp").c_str(), 4321, 4321), 0);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) age(entry.path(), c.leftoverAge + 3600);
+    for (const std::string& name : leftovers) age(path(name), c.leftoverAge);
+    const std::string file = path("student.Prs");
+    write_bytes(file, COUNTING_FILE);
+    const ino_t before = inode_of(file);
+    if (!c.unnamedFiles) pmtest::fail_call("O_TMPFILE");
+    ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+    pmtest::clear_faults();
+    EXPECT_NE(inode_of(file), before);
+    EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+    std::vector<std::string> expected = {"student.Prs", ".tavrolt-1dir.tmp", ".tavrolt-7link.tmp"};
+    expected.insert(expected.end(), notOurs.begin(), notOurs.end());
+    if (theirs) expected.push_back(".tavrolt-theirs.tmp");
+    if (!c.leftoversRemoved) expected.insert(expected.end(), leftovers.begin(), leftovers.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(folder), expected);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
 }
 
 TEST_F(StudentProfileTest, AProfileInAMissingFolderIsNotWritten) {
@@ -264,7 +357,7 @@ TEST_F(StudentProfileTest, AProfileThatCannotBeReplacedIsWrittenInPlace) {
     bool secondName;       // a hard link to the profile
   };
   const Case cases[] = {
-      {"a folder that takes no new file", "DosOpen", ".tavrolt-0.tmp", false},
+      {"a folder that takes no new file", "open_temporary", nullptr, false},
       {"owner and group cannot be kept", "DosSetFileInfo", nullptr, false},
       {"other names of the same file", nullptr, nullptr, true},
   };
@@ -305,6 +398,86 @@ TEST_F(StudentProfileTest, AReplacedProfileKeepsItsOwnerAndGroup) {
   EXPECT_EQ(read_bytes(file), INITIAL_FILE);
 }
 
+// An access control list in the kernel's form: a version, then entries of
+// tag, permissions and id; here the owner may read and write, user 4321 and
+// the group may read.
+std::string acl_letting_a_user_read() {
+  struct Entry {
+    uint16_t tag, permissions;
+    uint32_t id;
+  };
+  constexpr uint32_t NO_ID = 0xFFFFFFFF;
+  const Entry entries[] = {{0x01, 6, NO_ID}, {0x02, 4, 4321}, {0x04, 4, NO_ID}, {0x10, 4, NO_ID}, {0x20, 0, NO_ID}};
+  const uint32_t version = 2;
+  std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
+  bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  return bytes;
+}
+
+std::string attribute_of(const std::string& path, const char* name) {
+  char value[256];
+  const ssize_t size = getxattr(path.c_str(), name, value, sizeof value);
+  return size < 0 ? "(none)" : std::string(value, std::size_t(size));
+}
+
+// Extended attributes, a class folder's access control list among them,
+// stay with a replaced profile. One that cannot be given to a new file
+// keeps the profile where it is: written in place, every attribute kept.
+// A file system without such attributes skips its case.
+TEST_F(StudentProfileTest, AReplacedProfileKeepsItsExtendedAttributes) {
+  struct Case {
+    const char* name;
+    const char* attribute;
+    std::string value;
+    bool replaced;  // false: the attribute cannot be set on a new file
+  };
+  const Case cases[] = {
+      {"a user attribute", "user.class", "4b", true},
+      {"an access control list", "system.posix_acl_access", acl_letting_a_user_read(), true},
+      {"an attribute a new file cannot take", "user.class", "4b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = path("shared.Prs");
+    write_bytes(file, COUNTING_FILE);
+    fs::permissions(file, fs::perms(0640), fs::perm_options::replace);
+    if (setxattr(file.c_str(), c.attribute, c.value.data(), c.value.size(), 0) != 0) {
+      ASSERT_EQ(errno, ENOTSUP) << "setting " << c.attribute;
+      std::cout << "skipped: the temporary folder takes no " << c.attribute << "\n";
+      continue;
+    }
+    const std::string before = attribute_of(file, c.attribute);
+    const ino_t inode = inode_of(file);
+    if (!c.replaced) pmtest::fail_call("fsetxattr", c.attribute);
+    ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+    pmtest::clear_faults();
+    EXPECT_EQ(read_bytes(file), INITIAL_FILE);
+    EXPECT_EQ(inode_of(file) != inode, c.replaced);
+    EXPECT_EQ(attribute_of(file, c.attribute), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"shared.Prs"});
+    fs::remove(file);
+  }
+}
+
+// A folder whose default access control list would give every new file
+// one: a profile that had none is not given one by being saved.
+TEST_F(StudentProfileTest, AReplacedProfileTakesNoAttributeFromItsFolder) {
+  const std::string file = path("student.Prs");
+  write_bytes(file, COUNTING_FILE);
+  fs::permissions(file, fs::perms(0600), fs::perm_options::replace);
+  const std::string acl = acl_letting_a_user_read();
+  if (setxattr(folder.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
+    ASSERT_EQ(errno, ENOTSUP);
+    GTEST_SKIP() << "the temporary folder takes no access control list";
+  }
+  const ino_t inode = inode_of(file);
+  ASSERT_TRUE(write_profile(file.c_str(), PracticeOptions{}));
+  EXPECT_NE(inode_of(file), inode);
+  EXPECT_EQ(attribute_of(file, "system.posix_acl_access"), "(none)");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+}
+
 // A name as long as the file system allows leaves no room for a longer
 // temporary name beside it.
 TEST_F(StudentProfileTest, AProfileWithTheLongestNameIsWritten) {
@@ -324,11 +497,8 @@ TEST_F(StudentProfileTest, AProfileWithTheLongestNameIsWritten) {
 TEST_F(StudentProfileTest, ANameThatIsNoRegularFileIsNeitherReadNorWritten) {
   ASSERT_EQ(mkfifo(path("fifo.Prs").c_str(), 0600), 0);
   fs::create_symlink(path("fifo.Prs"), path("link.Prs"));
-  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path("socket.Prs").c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  BoundSocket server(path("socket.Prs"));
+  ASSERT_TRUE(server.bound());
   std::vector<std::string> names = {"fifo.Prs", "link.Prs", "socket.Prs"};
   // A device node of the test's own, like /dev/null: only the superuser can make one.
   if (mknod(path("device.Prs").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) names.push_back("device.Prs");
@@ -340,7 +510,6 @@ TEST_F(StudentProfileTest, ANameThatIsNoRegularFileIsNeitherReadNorWritten) {
     EXPECT_FALSE(write_profile(path(name).c_str(), PracticeOptions{})) << name;
   }
   alarm(0);
-  close(listener);
   EXPECT_TRUE(fs::is_fifo(path("fifo.Prs")));
   EXPECT_TRUE(fs::is_socket(path("socket.Prs")));
   if (names.size() == 4) {

@@ -83,16 +83,13 @@ TEST_F(VoiceChoiceTest, AFileThatMakesNoSenseLeavesTheDefaults) {
   }
 }
 
-// Without a data folder (no XDG_DATA_HOME and no absolute HOME) nothing can
-// be kept, and that is said.
-TEST_F(VoiceChoiceTest, WithoutADataFolderNothingIsKept) {
-  const char* home = std::getenv("HOME");
-  const std::string savedHome = home != nullptr ? home : "";
-  unsetenv("XDG_DATA_HOME");
-  setenv("HOME", "relative/home", 1);
+// A data folder that cannot be made (a file stands where it should be):
+// nothing is kept, and that is said.
+TEST_F(VoiceChoiceTest, AChoiceThatCannotBeWrittenIsReported) {
+  std::ofstream(folder_ / "not-a-folder") << "x";
+  setenv("XDG_DATA_HOME", (folder_ / "not-a-folder").c_str(), 1);
   voiceChoice = {true, "gmw/en", SPK_SPEED_NORMAL};
   EXPECT_FALSE(store_voice_choice());
-  setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace

@@ -229,7 +229,20 @@ void use_private_home(const std::filesystem::path& folder) {
   std::atexit(send_at_exit);
   if (program.answerProductInfo) pmtest::when_modal(answer_product_info);
   if (program.beforeStart) program.beforeStart();
-  int code = program_main();
+  std::vector<const char*> argv = {"tavrolt"};
+  for (const std::string& argument : program.arguments) argv.push_back(argument.c_str());
+  if (program.captureOutput) {
+    if (!std::freopen("stdout.txt", "w", stdout) || !std::freopen("stderr.txt", "w", stderr)) std::_Exit(91);
+  }
+  int code = program_main(int(argv.size()), argv.data());
+  if (program.captureOutput) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (const char* name : {"stdout", "stderr"}) {
+      std::ifstream in(std::string(name) + ".txt");
+      for (std::string line; std::getline(in, line);) add_line(std::string(name) + ": " + line);
+    }
+  }
   add_line("program_main returned " + std::to_string(code));
   // Sent now too, so that the parent has it even if the end goes wrong.
   send_transcript();

@@ -124,6 +124,11 @@ struct Program {
   // In the start-up dialog, before its Enter: keys that the test presses there.
   std::function<void(Session&, HWND dialog)> inProductInfo;
   bool drive = true;  // run the script and close; false when start-up is to fail
+  // The command line after the program's name, as a user would type it.
+  std::vector<std::string> arguments;
+  // What the program prints goes into the transcript, a line each:
+  // "stdout: ..." and "stderr: ...", once program_main has returned.
+  bool captureOutput = false;
   // Set in the child before the program starts: another display to run on
   // ("DISPLAY", "QT_QPA_PLATFORM" ...) and the desktop's settings.
   std::vector<std::pair<std::string, std::string>> environment;

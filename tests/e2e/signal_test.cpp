@@ -3,6 +3,8 @@
 // number, after the exit list has taken the window system down.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "platform/testing/testing.h"
@@ -51,6 +53,20 @@ TEST(Signals, EndTheProgramThroughTheExitListWhereverItWaits) {
               Lines{"after exit: anchor block ended"})
         << c.name << "\n" << run.text();
   }
+}
+
+// The main thread held where it never looks at its queue, as in a long
+// layout or an open that blocks: the signal still ends the program, with
+// the same code, once the main thread's grace time has passed.
+TEST(Signals, EndTheProgramWhileTheMainThreadIsHeld) {
+  Program program;
+  program.script = [](Session&) {
+    raise(SIGTERM);
+    for (;;) sleep(60);
+  };
+  Outcome run = e2e::run_program(program);
+  EXPECT_EQ(run.signal, 0) << run.text();
+  EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.text();
 }
 
 }  // namespace

@@ -12,22 +12,13 @@
 
 #include "core/student_profile.h"
 #include "platform/api/dos_api.h"
+#include "tests/support/profile_file_order.h"
 
 namespace {
 
 // ---- The reference ----------------------------------------------------------
 
-// The flags in the file's order, as the format lists them: four a line on
-// lines 1 to 5, three on line 6.
-constexpr CategoryId FILE_ORDER[] = {
-    CAT_LETTERS_2,  CAT_LETTERS_3,   CAT_LETTERS_4,     CAT_LETTERS_5,
-    CAT_LETTERS_6,  CAT_LETTERS_7,   CAT_LETTERS_8,     CAT_LETTERS_9,
-    CAT_LETTERS_10, CAT_LETTERS_11,  CAT_LETTERS_12,    CAT_LETTERS_13,
-    CAT_LETTERS_14, CAT_COLORS,      CAT_MONTHS,        CAT_PROVINCES,
-    CAT_CAPITALS,   CAT_NUMBERS_0_9, CAT_NUMBERS_10_19, CAT_NUMBERS_TENS,
-    CAT_DAYS,       CAT_PERSONS,     CAT_WATERS,
-};
-constexpr int LINE_LENGTHS[] = {4, 4, 4, 4, 4, 3};
+// The flags go in the file's order (FILE_ORDER), FILE_LINE_LENGTHS a line.
 
 enum class Item { Value, End, NotANumber, LoneSign };
 
@@ -73,7 +64,7 @@ struct Scanner {
 void reference_read(std::string_view text, PracticeOptions& options) {
   Scanner scanner{text};
   int position = 0;
-  for (int length : LINE_LENGTHS) {
+  for (int length : FILE_LINE_LENGTHS) {
     for (int k = 0; k < length; ++k) {
       SHORT value = 0;
       const Item item = scanner.next(value);
@@ -114,12 +105,8 @@ APIRET DosRead(HFILE file, PVOID buffer, ULONG length, PULONG bytesRead) {
 
 APIRET DosClose(HFILE file) { return file == INPUT_FILE ? NO_ERROR : ERROR_INVALID_HANDLE; }
 
-// The writer's calls are never made here.
-APIRET DosWrite(HFILE, const void*, ULONG, PULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosQueryFileInfo(HFILE, ULONG, PVOID, ULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosSetFileInfo(HFILE, ULONG, PVOID, ULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosSetFileSize(HFILE, ULONG) { return ERROR_ACCESS_DENIED; }
-APIRET DosResetBuffer(HFILE) { return ERROR_ACCESS_DENIED; }
+// The writer's call is never made here.
+APIRET DosReplaceFile(PCSZ, const void*, ULONG) { return ERROR_ACCESS_DENIED; }
 
 namespace {
 

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -18,6 +16,7 @@
 
 #include "platform/api/dos_api.h"
 #include "platform/testing/testing.h"
+#include "tests/support/bound_socket.h"
 
 namespace {
 
@@ -159,11 +158,8 @@ TEST_F(ControlProgramFiles, OpenRefusesADirectory) {
 TEST_F(ControlProgramFiles, OpenRefusesAtOnceWhatIsNoRegularFile) {
   ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
   fs::create_symlink(path("fifo"), path("link-to-fifo"));
-  int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path("socket").c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  BoundSocket server(path("socket"));
+  ASSERT_TRUE(server.bound());
   struct Case {
     const char* name;
     std::string path;
@@ -189,7 +185,6 @@ TEST_F(ControlProgramFiles, OpenRefusesAtOnceWhatIsNoRegularFile) {
     EXPECT_EQ(file, NULLHANDLE) << c.name;
   }
   alarm(0);
-  ::close(listener);
   EXPECT_TRUE(fs::is_fifo(path("fifo")));
 }
 

@@ -55,6 +55,8 @@ void procedure_b(ULONG reason) {
 }
 // Returns without saying that it is done: the list goes on all the same.
 void procedure_c(ULONG reason) { say_reason("c", reason); }
+// Touches no window: registered to run on any thread.
+void procedure_w(ULONG reason) { say_reason("w", reason); }
 
 // A static made after the registration, as the window system makes many of
 // its own on first use: the list must run while it still exists.
@@ -147,6 +149,19 @@ void end_by_signal_during(int signalNumber, const std::function<void()>& blockin
   say("call returned\n");
 }
 
+// The main thread held in a call that never looks at the signal pipe (a
+// long layout, a blocked open): the process ends all the same, and of the
+// list only what may run on another thread runs. The alarm ends a child
+// that would hang, with no exit code.
+void end_by_signal_while_held(int signalNumber) {
+  alarm(30);
+  DosExitList(EXLST_ADD | 0x0200 | EXLST_ANY_THREAD, procedure_w);
+  register_a();
+  DosExitList(EXLST_ADD | 0x0100 | EXLST_ANY_THREAD, procedure_c);
+  kill(getpid(), signalNumber);
+  for (;;) sleep(60);
+}
+
 // A read that waits for data that never comes.
 void wait_on_silent_pipe() {
   int fds[2];
@@ -176,6 +191,15 @@ const EndingCase endingCases[] = {
      128 + SIGTERM, "a 3\n"},
     {"SigIntDuringBlockingRead", [] { end_by_signal_during(SIGINT, wait_on_silent_pipe); },
      128 + SIGINT, "a 3\n"},
+    // The main thread never comes back: the window-free procedures run, in their order.
+    {"SigTermWhileTheMainThreadIsHeld", [] { end_by_signal_while_held(SIGTERM); }, 128 + SIGTERM,
+     "c 3\nw 3\n"},
+    {"SigHupWhileTheMainThreadIsHeld", [] { end_by_signal_while_held(SIGHUP); }, 128 + SIGHUP,
+     "c 3\nw 3\n"},
+    // Back in its loop within the grace time, the main thread runs the whole list.
+    {"AnyThreadProcedureRunsFromTheLoopToo",
+     [] { DosExitList(EXLST_ADD | EXLST_ANY_THREAD, procedure_w); end_by_signal(SIGINT); }, 128 + SIGINT,
+     "signal noted\nw 3\na 3\n"},
     {"TimedWaitEndsAtItsTime", [] { register_a(); say(cp_wait(-1, 0, 20) ? "ready\n" : "timed out\n"); std::exit(0); },
      0, "timed out\na 0\n"},
     {"NoProcedureRegistered", [] { std::exit(4); }, 4, ""},

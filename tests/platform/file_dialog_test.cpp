@@ -2,15 +2,25 @@
 // patterns in any case, OK, Cancel and their keys, a folder gone into, a
 // path too long for the record, names beyond ASCII, the folder remembered,
 // help, the owner disabled, and a dialog that cannot be made.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "tests/platform/window_fixture.h"
+#include "tests/support/fifo_reader_watch.h"
 #include "tests/support/private_home.h"
 
 namespace {
@@ -265,6 +275,170 @@ TEST_F(FileDialogTest, TheFolderLastUsedIsRemembered) {
   fs::remove(path("class 3"));  // gone since: the documents folder again
   FILEDLG after = record(OPEN, "*.Prs");
   EXPECT_EQ(view_of(after).folder, (home.folder / "Documents").string());
+}
+
+// A relative XDG_CONFIG_HOME is ignored: the folder is kept under the
+// home's .config, never in the working folder.
+TEST_F(FileDialogTest, ARelativeConfigFolderIsIgnored) {
+  const fs::path working = fs::current_path();
+  fs::current_path(folder);
+  setenv("XDG_CONFIG_HOME", "settings", 1);
+  FILEDLG chosen = record(SAVE, path("*.prs"));
+  run(chosen, [](HWND d) {
+    pmtest::file_dialog_type(d, "cleo.prs");
+    pmtest::press_key(VK_ENTER);
+  });
+  setenv("XDG_CONFIG_HOME", (home.folder / ".config").c_str(), 1);
+  fs::current_path(working);
+  EXPECT_FALSE(fs::exists(folder / "settings"));
+  bool kept = false;
+  for (const auto& entry : fs::recursive_directory_iterator(home.folder / ".config"))
+    kept |= entry.path().filename() == "file-dialog.ini";
+  EXPECT_TRUE(kept);
+}
+
+// ---- Settings files ----------------------------------------------------------
+
+std::string contents(const fs::path& file) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+class SettingsFileTest : public FileDialogTest {
+ protected:
+  static fs::path config() { return home.folder / ".config"; }
+  static fs::path ours() {
+    return config() / QCoreApplication::applicationName().toStdString() / "file-dialog.ini";
+  }
+  static fs::path qts() { return config() / "QtProject.conf"; }
+  // An Open dialog's first folder, then a file chosen in a Save as dialog
+  // (which remembers its folder).
+  std::string open_then_save() {
+    FILEDLG first = record(OPEN, "*.prs");
+    const std::string shown = view_of(first).folder;
+    FILEDLG second = record(SAVE, path("*.prs"));
+    run(second, [](HWND d) {
+      pmtest::file_dialog_type(d, "cleo.prs");
+      pmtest::press_key(VK_ENTER);
+    });
+    return shown;
+  }
+  void make(const fs::path& file) { fs::create_directories(file.parent_path()); }
+};
+
+// Our settings file and Qt's, as FIFOs: never opened (the dialog would
+// wait for a writer for good), left as they are.
+TEST_F(SettingsFileTest, AFifoInPlaceOfASettingsFileIsNeverOpenedAndStays) {
+  for (const fs::path& file : {ours(), qts()}) {
+    fs::remove_all(config());
+    make(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    FifoReaderWatch watch(file);
+    EXPECT_EQ(open_then_save(), (home.folder / "Documents").string()) << file;
+    EXPECT_FALSE(watch.opened()) << file;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(file))) << file;
+  }
+}
+
+// A symbolic link to a user's text or to a FIFO is not written through:
+// the link, its target and the target's bytes stay.
+TEST_F(SettingsFileTest, ALinkToAFileNotOfOurOwnIsNotWrittenThrough) {
+  const fs::path notes = folder / "notes.txt";
+  const fs::path fifo = folder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const fs::path& file : {ours(), qts()}) {
+    for (const fs::path& target : {notes, fifo}) {
+      fs::remove_all(config());
+      std::ofstream(notes) << "Bring the class list.\n";
+      make(file);
+      fs::create_symlink(target, file);
+      FifoReaderWatch watch(fifo);
+      open_then_save();
+      EXPECT_FALSE(watch.opened()) << file << " -> " << target;
+      EXPECT_EQ(fs::read_symlink(file), target) << file;
+      EXPECT_EQ(contents(notes), "Bring the class list.\n") << file << " -> " << target;
+      EXPECT_TRUE(fs::is_fifo(fifo)) << file << " -> " << target;
+    }
+  }
+}
+
+// A link to a settings file of ours elsewhere (kept with the user's other
+// settings) is read and written through, and stays a link.
+TEST_F(SettingsFileTest, ALinkToASettingsFileOfOurOwnIsWrittenThrough) {
+  const fs::path kept = folder / "dotfiles" / "file-dialog.ini";
+  fs::create_directories(kept.parent_path());
+  fs::create_directory(path("class 4"));
+  std::ofstream(kept) << "[General]\nlastFolder=" << path("class%204") << "\n";
+  make(ours());
+  fs::create_symlink(kept, ours());
+  EXPECT_EQ(open_then_save(), path("class 4"));
+  EXPECT_EQ(fs::read_symlink(ours()), kept);
+  EXPECT_EQ(contents(kept), "[General]\nlastFolder=" + folder.string() + "\n");
+}
+
+// Settings larger than any of ours are ignored and left as they are.
+TEST_F(SettingsFileTest, ASettingsFileTooLargeIsIgnoredAndLeftAlone) {
+  fs::create_directory(path("class 5"));
+  const std::string large = "[General]\nlastFolder=" + path("class%205") + "\n" + std::string(70 * 1024, '\n');
+  make(ours());
+  std::ofstream(ours()) << large;
+  EXPECT_EQ(open_then_save(), (home.folder / "Documents").string());
+  EXPECT_EQ(contents(ours()), large);
+}
+
+// Qt's file dialog keeps no state of its own: QtProject.conf is neither
+// read nor made.
+TEST_F(SettingsFileTest, QtsOwnSettingsAreNeitherReadNorMade) {
+  open_then_save();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(qts())));
+  const std::string theirs = "[FileDialog]\nlastVisited=file:///tmp\nviewMode=Detail\n";
+  std::ofstream(qts()) << theirs;
+  open_then_save();
+  EXPECT_EQ(contents(qts()), theirs);
+}
+
+// Permissions hold for this thread while it lives, even when the tests run
+// as root: the capabilities that pass over them are put aside meanwhile.
+class PermissionsHold {
+ public:
+  PermissionsHold() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header_, reduced);
+  }
+  ~PermissionsHold() { syscall(SYS_capset, &header_, saved_); }
+  PermissionsHold(const PermissionsHold&) = delete;
+  PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+};
+
+// A remembered folder that can no longer be read is passed over by an
+// Open dialog, as one that can no longer be written is by Save as.
+TEST_F(FileDialogTest, ARememberedFolderThatCannotBeReadIsPassedOver) {
+  fs::create_directory(path("class 6"));
+  FILEDLG chosen = record(SAVE, path("class 6/*.prs"));
+  run(chosen, [](HWND d) {
+    pmtest::file_dialog_type(d, "cleo.prs");
+    pmtest::press_key(VK_ENTER);
+  });
+  fs::permissions(path("class 6"), fs::perms::owner_write);
+  std::string opened;
+  std::string saved;
+  {
+    PermissionsHold hold;
+    FILEDLG open = record(OPEN, "*.prs");
+    opened = view_of(open).folder;
+    FILEDLG save = record(SAVE, "*.prs");
+    saved = view_of(save).folder;
+  }
+  fs::permissions(path("class 6"), fs::perms::owner_all);
+  EXPECT_EQ(opened, (home.folder / "Documents").string());
+  EXPECT_EQ(saved, (home.folder / "Documents").string());
 }
 
 TEST_F(FileDialogTest, HelpButtonAndF1SendWmHelpAndTheDialogStays) {

@@ -16,10 +16,10 @@
 #include "platform/api/os2.h"
 #include "platform/qt/window_internal.h"
 #include "platform/testing/testing.h"
+#include "tests/platform/window_fixture.h"
 
 namespace {
 
-constexpr char CLIENT_CLASS[] = "GraphicsTestClient";
 constexpr LONG WORD_LCID = 3;
 constexpr ULONG WHITE = 0xFFFFFF;
 constexpr ULONG BLACK = 0x000000;
@@ -27,13 +27,15 @@ constexpr ULONG BLACK = 0x000000;
 using Painter = std::function<void(HPS ps, const RECTL& client)>;
 Painter painter;
 
-MRESULT client_proc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  if (msg != WM_PAINT) return WinDefWindowProc(window, msg, mp1, mp2);
+// The client's painting: the painter's drawing steps over the update region.
+bool paint_with_painter(HWND window, ULONG msg, MPARAM, MPARAM, MRESULT& result) {
+  if (msg != WM_PAINT) return false;
   RECTL update{};
   HPS ps = WinBeginPaint(window, NULLHANDLE, &update);
   if (painter) painter(ps, update);
   WinEndPaint(ps);
-  return nullptr;
+  result = nullptr;
+  return true;
 }
 
 // The ink of what was drawn: the rectangle of pixels darker than mid grey,
@@ -83,52 +85,36 @@ void select_word_font(HPS ps, LONG pels) {
 
 void fill_white(HPS ps, const RECTL& client) { WinFillRect(ps, &client, CLR_WHITE); }
 
-class Graphics : public testing::Test {
+class Graphics : public WindowTest {
  protected:
-  static void SetUpTestSuite() {
-    anchor_ = WinInitialize(0);
-    queue_ = WinCreateMsgQueue(anchor_, 0);
-    WinRegisterClass(anchor_, CLIENT_CLASS, client_proc, CS_SIZEREDRAW, 0);
-  }
-  static void TearDownTestSuite() {
-    WinDestroyMsgQueue(queue_);
-    WinTerminate(anchor_);
-  }
-
   void SetUp() override {
-    ASSERT_NE(anchor_, NULLHANDLE);
-    pmtest::reset();
-    pmtest::start_recording();
-    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    frame_ = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, CLIENT_CLASS, "Graphics", 0,
-                                NULLHANDLE, 0, &client_);
-    ASSERT_NE(client_, NULLHANDLE);
+    WindowTest::SetUp();
+    handler() = paint_with_painter;
+    frame_ = make_main_window(FCF_TITLEBAR | FCF_SIZEBORDER);
+    ASSERT_NE(client, NULLHANDLE);
     WinSetWindowPos(frame_, HWND_TOP, 20, 20, 420, 320, SWP_MOVE | SWP_SIZE | SWP_SHOW);
     pmtest::process_pending();
   }
   void TearDown() override {
     painter = nullptr;
     if (frame_) WinDestroyWindow(frame_);
-    pmtest::reset();
+    WindowTest::TearDown();
   }
 
   // Repaints the client through WM_PAINT and returns what it shows.
   pmtest::Pixels paint(Painter paint) {
     painter = std::move(paint);
-    WinInvalidateRect(client_, nullptr, FALSE);
+    WinInvalidateRect(client, nullptr, FALSE);
     pmtest::process_pending();
-    return pmtest::window_pixels(client_);
+    return pmtest::window_pixels(client);
   }
   RECTL client_rect() const {
     RECTL rect{};
-    WinQueryWindowRect(client_, &rect);
+    WinQueryWindowRect(client, &rect);
     return rect;
   }
 
-  static inline HAB anchor_ = NULLHANDLE;
-  static inline HMQ queue_ = NULLHANDLE;
   HWND frame_ = NULLHANDLE;
-  HWND client_ = NULLHANDLE;
 };
 
 struct FillCase {
@@ -299,11 +285,11 @@ TEST_F(Graphics, TextColoursAndTheBackgroundBox) {
 
 TEST_F(Graphics, QueryExtentGivesTheTextsRectangleAndDrawsNothing) {
   RECTL extent{};
-  RECTL client{};
+  RECTL area{};
   pmtest::Pixels pixels = paint([&](HPS ps, const RECTL& whole) {
     fill_white(ps, whole);
     select_word_font(ps, 40);
-    client = extent = whole;
+    area = extent = whole;
     WinDrawText(ps, -1, "Tavrolt", &extent, CLR_NEUTRAL, CLR_BACKGROUND,
                 DT_CENTER | DT_VCENTER | DT_QUERYEXTENT);
   });
@@ -311,8 +297,8 @@ TEST_F(Graphics, QueryExtentGivesTheTextsRectangleAndDrawsNothing) {
   EXPECT_GT(extent.xRight - extent.xLeft, 40);
   EXPECT_GE(extent.yTop - extent.yBottom, 40);
   EXPECT_LT(extent.yTop - extent.yBottom, 80);
-  EXPECT_NEAR((extent.xLeft + extent.xRight) / 2.0, (client.xLeft + client.xRight) / 2.0, 1.0);
-  EXPECT_NEAR((extent.yBottom + extent.yTop) / 2.0, (client.yBottom + client.yTop) / 2.0, 1.0);
+  EXPECT_NEAR((extent.xLeft + extent.xRight) / 2.0, (area.xLeft + area.xRight) / 2.0, 1.0);
+  EXPECT_NEAR((extent.yBottom + extent.yTop) / 2.0, (area.yBottom + area.yTop) / 2.0, 1.0);
 }
 
 TEST_F(Graphics, CharStringAtDrawsFromItsBaselinePoint) {
@@ -444,34 +430,34 @@ TEST_F(Graphics, EndPaintShowsThePaintAndRecordsIt) {
     WinFillRect(ps, &given, CLR_BLUE);
   };
   pmtest::clear_effects();
-  WinInvalidateRect(client_, nullptr, FALSE);
-  WinInvalidateRect(client_, nullptr, FALSE);
+  WinInvalidateRect(client, nullptr, FALSE);
+  WinInvalidateRect(client, nullptr, FALSE);
   pmtest::process_pending();
   auto paints = pmtest::effects_of(pmtest::Effect::Paint);
   ASSERT_EQ(paints.size(), 1u) << "two invalidations, one paint";
-  EXPECT_EQ(paints[0].window, client_);
-  RECTL client = client_rect();
-  EXPECT_EQ(update.xLeft, client.xLeft);
-  EXPECT_EQ(update.yBottom, client.yBottom);
-  EXPECT_EQ(update.xRight, client.xRight);
-  EXPECT_EQ(update.yTop, client.yTop);
-  pmtest::Pixels pixels = pmtest::window_pixels(client_);
-  EXPECT_EQ(pixels.width, client.xRight);
-  EXPECT_EQ(pixels.height, client.yTop);
+  EXPECT_EQ(paints[0].window, client);
+  RECTL area = client_rect();
+  EXPECT_EQ(update.xLeft, area.xLeft);
+  EXPECT_EQ(update.yBottom, area.yBottom);
+  EXPECT_EQ(update.xRight, area.xRight);
+  EXPECT_EQ(update.yTop, area.yTop);
+  pmtest::Pixels pixels = pmtest::window_pixels(client);
+  EXPECT_EQ(pixels.width, area.xRight);
+  EXPECT_EQ(pixels.height, area.yTop);
   EXPECT_EQ(pixels.at(0, 0), 0x0000FFu);
 }
 
 TEST_F(Graphics, APresentationSpaceOutsidePaintingShowsOnRelease) {
   paint(fill_white);
   pmtest::clear_effects();
-  HPS ps = WinGetPS(client_);
+  HPS ps = WinGetPS(client);
   ASSERT_NE(ps, NULLHANDLE);
-  RECTL client = client_rect();
-  WinFillRect(ps, &client, CLR_GREEN);
+  RECTL area = client_rect();
+  WinFillRect(ps, &area, CLR_GREEN);
   EXPECT_FALSE(WinEndPaint(ps)) << "not a paint";
   EXPECT_TRUE(WinReleasePS(ps));
   EXPECT_FALSE(WinReleasePS(ps)) << "already released";
-  EXPECT_EQ(pmtest::window_pixels(client_).at(5, 5), 0x00FF00u);
+  EXPECT_EQ(pmtest::window_pixels(client).at(5, 5), 0x00FF00u);
   EXPECT_TRUE(pmtest::effects_of(pmtest::Effect::Paint).empty());
 }
 
@@ -479,10 +465,10 @@ TEST_F(Graphics, TheBackingFollowsTheClientsSize) {
   paint(fill_white);
   WinSetWindowPos(frame_, HWND_TOP, 0, 0, 600, 450, SWP_SIZE);
   pmtest::process_pending();
-  RECTL client = client_rect();
+  RECTL area = client_rect();
   pmtest::Pixels pixels = paint([](HPS ps, const RECTL& whole) { WinFillRect(ps, &whole, CLR_RED); });
-  EXPECT_EQ(pixels.width, client.xRight);
-  EXPECT_EQ(pixels.height, client.yTop);
+  EXPECT_EQ(pixels.width, area.xRight);
+  EXPECT_EQ(pixels.height, area.yTop);
   EXPECT_GT(pixels.width, 420 - 40);
   EXPECT_EQ(pixels.at(pixels.width - 1, pixels.height - 1), 0xFF0000u);
 }
@@ -520,7 +506,7 @@ TEST_F(Graphics, ResizingKeepsTheBottomLeftCutToTheSmallestSizeBetween) {
   pmtest::process_pending();
   WinSetWindowPos(frame_, HWND_TOP, 0, 0, 420, 320, SWP_SIZE);
   pmtest::process_pending();
-  pmtest::Pixels pixels = pmtest::window_pixels(client_);
+  pmtest::Pixels pixels = pmtest::window_pixels(client);
   ASSERT_EQ(pixels.width, before.xRight);
   ASSERT_EQ(pixels.height, before.yTop);
   const ULONG window = palette_rgb(QPalette::Base);
@@ -528,7 +514,7 @@ TEST_F(Graphics, ResizingKeepsTheBottomLeftCutToTheSmallestSizeBetween) {
   EXPECT_EQ(pixels.at(pixels.width - 50, pixels.height - 5), window);
   EXPECT_EQ(pixels.at(pixels.width - 150, pixels.height - 5), 0xFF0000u) << "kept at the bottom left";
   EXPECT_FALSE(ink_of(pixels).empty()) << "the word is kept";
-  pmtest::Pixels screen = shown_on_screen(client_);
+  pmtest::Pixels screen = shown_on_screen(client);
   EXPECT_EQ(screen.width, pixels.width);
   EXPECT_EQ(screen.rgb, pixels.rgb);
 }
@@ -594,12 +580,12 @@ TEST_P(Redraw, TheScreenShowsWhatTheCanvasHolds) {
     word_at(ps, 10, 12, "Quagmire", 60);  // large, with descenders near the bottom edge
     word_at(ps, c.xRight - 120, c.yTop - 30, "jig", 30);
   });
-  ASSERT_FALSE(ink_of(on_screen_now(client_)).empty());
-  HPS ps = WinGetPS(client_);
+  ASSERT_FALSE(ink_of(on_screen_now(client)).empty());
+  HPS ps = WinGetPS(client);
   GetParam().draw(ps, client_rect());
   WinReleasePS(ps);
   pmtest::process_pending();
-  EXPECT_EQ(differing_pels(on_screen_now(client_), pmtest::window_pixels(client_)), 0);
+  EXPECT_EQ(differing_pels(on_screen_now(client), pmtest::window_pixels(client)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Graphics, Redraw, testing::ValuesIn(REDRAW_CASES),
@@ -620,7 +606,7 @@ TEST_F(Graphics, ManyDrawingsAllShow) {
   for (int x = 0; x < STRIPES; ++x)
     ASSERT_EQ(pixels.at(x, pixels.height - 1), x % 3 == 0 ? 0xFF0000u : x % 3 == 1 ? 0x00FF00u : 0x0000FFu) << x;
   EXPECT_EQ(pixels.at(STRIPES, pixels.height - 1), WHITE);
-  EXPECT_EQ(shown_on_screen(client_).rgb, pixels.rgb);
+  EXPECT_EQ(shown_on_screen(client).rgb, pixels.rgb);
 }
 
 TEST_F(Graphics, CallsOnWhatIsNoPresentationSpaceFail) {

@@ -2,9 +2,11 @@
 // requests and their results, F1 resolved through the help table for a
 // frame, its menu items, a message box and a dialog, keys help asked of the
 // associated window, and the help window read by keyboard.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "platform/qt/message_box_internal.h"
 #include "platform/qt/window_internal.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/support/fifo_reader_watch.h"
 
 namespace {
 
@@ -55,8 +58,8 @@ class HelpManagerTest : public WindowTest {
   }
 
   // An instance of the test library, associated with a new main window.
-  HWND make_help_for_frame() {
-    write_library(TEST_LIBRARY);
+  HWND make_help_for_frame(const std::string& library = TEST_LIBRARY) {
+    write_library(library);
     HELPINIT init = help_init();
     instance_ = WinCreateHelpInstance(anchorBlock, &init);
     frame_ = make_main_window();
@@ -84,7 +87,7 @@ class HelpManagerTest : public WindowTest {
 TEST_F(HelpManagerTest, CreationReportsWhatItCouldNotLoadAndTheInstanceIsStillDestroyed) {
   struct Case {
     const char* name;
-    const char* library;  // null: none; "/": a folder in its place
+    const char* library;  // null: none; "/": a folder in its place; "|": a FIFO
     USHORT table;
     ULONG returnCode;
   };
@@ -92,16 +95,21 @@ TEST_F(HelpManagerTest, CreationReportsWhatItCouldNotLoadAndTheInstanceIsStillDe
       {"a good library", TEST_LIBRARY, TEST_HELP_TABLE, 0},
       {"no library", nullptr, TEST_HELP_TABLE, HMERR_NO_LIBRARY},
       {"a folder in its place", "/", TEST_HELP_TABLE, HMERR_LIBRARY_UNREADABLE},
+      {"a FIFO in its place", "|", TEST_HELP_TABLE, HMERR_LIBRARY_UNREADABLE},
       {"not a library", "<html></html>", TEST_HELP_TABLE, HMERR_LIBRARY_INVALID},
       {"no help table", TEST_LIBRARY, TEST_HELP_TABLE_NONE, HMERR_NO_HELP_TABLE},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder_ / "Test.HLP");
-    if (c.library != nullptr && std::string(c.library) == "/") std::filesystem::create_directory(folder_ / "Test.HLP");
+    const std::string kind = c.library ? c.library : "";
+    if (kind == "/") std::filesystem::create_directory(folder_ / "Test.HLP");
+    else if (kind == "|") ASSERT_EQ(mkfifo((folder_ / "Test.HLP").c_str(), 0600), 0);
     else if (c.library != nullptr) write_library(c.library);
     HELPINIT init = help_init(c.table);
     init.ulReturnCode = 77;
+    FifoReaderWatch watch(folder_ / "Test.HLP");
     HWND instance = WinCreateHelpInstance(anchorBlock, &init);
+    EXPECT_FALSE(watch.opened()) << c.name << ": a FIFO is never opened, nor waited on";
     ASSERT_NE(instance, NULLHANDLE) << c.name;
     EXPECT_EQ(init.ulReturnCode, c.returnCode) << c.name;
     EXPECT_TRUE(WinDestroyHelpInstance(instance)) << c.name;
@@ -317,6 +325,76 @@ TEST_F(HelpManagerTest, PanelsShowTheirMarkdownAsTextAndLinksLeadToPanels) {
   emit browser->anchorClicked(QUrl("panel:999"));
   emit browser->anchorClicked(QUrl("https://example.org/"));
   EXPECT_EQ(shown_page(), TEST_PANEL_FRAME) << "links that lead nowhere change nothing";
+}
+
+// What a panel names is never fetched: images by path, by file address or
+// by a relative name, and links to files. A FIFO would hold the program
+// for good; a picture on the disk would be shown.
+TEST_F(HelpManagerTest, PanelsLoadNothingTheyName) {
+  const std::filesystem::path fifo = folder_ / "fifo";
+  const std::filesystem::path picture = folder_ / "picture.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(picture.string())));
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(folder_);
+  struct Case {
+    const char* name;
+    std::string markdown;
+    std::string clicked;  // a link followed, "" for none
+  };
+  const Case cases[] = {
+      {"an image by path", "![a](" + fifo.string() + ")", ""},
+      {"an image by file address", "![a](file://" + fifo.string() + ")", ""},
+      {"an image by a relative name", "![a](fifo)", ""},
+      {"a picture by path", "![a](" + picture.string() + ")", ""},
+      {"a picture by a relative name", "![a](picture.png)", ""},
+      {"a link to a file", "[a](file://" + fifo.string() + ")", "file://" + fifo.string()},
+      {"a relative link", "[a](fifo)", "fifo"},
+  };
+  for (const Case& c : cases) {
+    FifoReaderWatch watch(fifo);
+    make_help_for_frame("@help-library 1\n@panel 200 1 The test frame\n" + c.markdown + "\n");
+    send(HM_DISPLAY_HELP, TEST_PANEL_FRAME);
+    auto* browser = win_record(instance_)->widget->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    browser->grab();  // laid out and painted, as on the screen
+    if (!c.clicked.empty()) emit browser->anchorClicked(QUrl(QString::fromStdString(c.clicked)));
+    pmtest::process_pending();
+    EXPECT_FALSE(watch.opened()) << c.name;
+    EXPECT_EQ(shown_page(), TEST_PANEL_FRAME) << c.name;
+    for (const char* name : {"picture.png", "fifo"}) {
+      for (const QString& url : {QString::fromLatin1(name), QString::fromStdString((folder_ / name).string())}) {
+        const QImage loaded = qvariant_cast<QImage>(browser->document()->resource(QTextDocument::ImageResource, QUrl(url)));
+        EXPECT_TRUE(loaded.isNull() || loaded.pixelColor(0, 0) != QColor(Qt::red)) << c.name;
+      }
+    }
+    WinDestroyHelpInstance(instance_);
+    instance_ = 0;
+  }
+  std::filesystem::current_path(working);
+}
+
+// Panels are Markdown without HTML: a tag is shown as the text it is, and
+// the rest of the panel with it.
+TEST_F(HelpManagerTest, RawHtmlInAPanelShowsAsText) {
+  const std::string cases[] = {
+      "Before <img src=\"x\"> after.",
+      "<script>alert(1)</script>\n\nThe rest.",
+      "<div>\n\nInside.\n\n</div>",
+      "A <b>bold</b> &amp; <!-- hidden --> word.",
+  };
+  for (const std::string& markdown : cases) {
+    make_help_for_frame("@help-library 1\n@panel 200 1 The test frame\n" + markdown + "\n");
+    send(HM_DISPLAY_HELP, TEST_PANEL_FRAME);
+    std::string expected = markdown;
+    for (std::size_t at; (at = expected.find("\n\n")) != std::string::npos;) expected.replace(at, 2, "\n");
+    if (expected.find("&amp;") != std::string::npos) expected.replace(expected.find("&amp;"), 5, "&");
+    EXPECT_EQ(pmtest::help_window().text, expected) << markdown;
+    WinDestroyHelpInstance(instance_);
+    instance_ = 0;
+  }
 }
 
 TEST_F(HelpManagerTest, TheIndexListsEveryPanelByTitleAndFilters) {

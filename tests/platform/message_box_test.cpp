@@ -16,15 +16,11 @@
 #include "platform/api/os2.h"
 #include "platform/testing/testing.h"
 #include "platform/qt/window_internal.h"
+#include "tests/platform/window_fixture.h"
 
 namespace {
 
-constexpr char OWNER_CLASS[] = "MessageBoxTestOwner";
 constexpr ULONG BOX_ID = 1001;
-
-MRESULT owner_proc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  return WinDefWindowProc(window, msg, mp1, mp2);
-}
 
 QWidget* box_widget(HWND box) {
   WindowRecord* record = win_record(box);
@@ -51,41 +47,25 @@ void look_then_press(std::function<void(HWND box)> look, ULONG mbid) {
   });
 }
 
-class MessageBoxes : public testing::Test {
+// The boxes' owner is a main window's client.
+class MessageBoxes : public WindowTest {
  protected:
-  static void SetUpTestSuite() {
-    anchor_ = WinInitialize(0);
-    queue_ = WinCreateMsgQueue(anchor_, 0);
-    WinRegisterClass(anchor_, OWNER_CLASS, owner_proc, 0, 0);
-  }
-  static void TearDownTestSuite() {
-    WinDestroyMsgQueue(queue_);
-    WinTerminate(anchor_);
-  }
   void SetUp() override {
-    ASSERT_NE(anchor_, NULLHANDLE);
-    pmtest::reset();
-    pmtest::start_recording();
-    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER;
-    frame_ = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, OWNER_CLASS, "Owner", 0,
-                                NULLHANDLE, 0, &client_);
-    ASSERT_NE(client_, NULLHANDLE);
-    pmtest::process_pending();
+    WindowTest::SetUp();
+    frame_ = make_main_window(FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER);
+    ASSERT_NE(client, NULLHANDLE);
   }
   void TearDown() override {
     EXPECT_EQ(pmtest::pending_modal_actions(), 0u) << "a queued answer found no box";
     EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
     if (frame_) WinDestroyWindow(frame_);
-    pmtest::reset();
+    WindowTest::TearDown();
   }
   ULONG show(ULONG style, PCSZ text = "The file exists.", PCSZ caption = nullptr) {
-    return WinMessageBox(HWND_DESKTOP, client_, text, caption, BOX_ID, style);
+    return WinMessageBox(HWND_DESKTOP, client, text, caption, BOX_ID, style);
   }
 
-  static inline HAB anchor_ = NULLHANDLE;
-  static inline HMQ queue_ = NULLHANDLE;
   HWND frame_ = NULLHANDLE;
-  HWND client_ = NULLHANDLE;
 };
 
 struct ButtonCase {
@@ -236,7 +216,7 @@ TEST_F(MessageBoxes, TheBoxCarriesItsIdTextAndIcon) {
   }, MBID_OK);
   show(MB_OK | MB_ERROR, "Caf\x82 is not a word here.");
   EXPECT_EQ(id, BOX_ID);
-  EXPECT_EQ(owner, client_);
+  EXPECT_EQ(owner, client);
   EXPECT_FALSE(ownerEnabled) << "the owner is disabled while the box is up";
   EXPECT_TRUE(WinIsWindowEnabled(frame_)) << "and enabled again after";
   EXPECT_EQ(texts, std::vector<std::string>{"Café is not a word here."});
@@ -281,7 +261,7 @@ TEST_F(MessageBoxes, TheClosedBoxIsRecorded) {
   show(MB_YESNOCANCEL | MB_ICONQUESTION, "The file exists.  Do you want to overwrite it?");
   auto boxes = pmtest::effects_of(pmtest::Effect::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].window, client_);
+  EXPECT_EQ(boxes[0].window, client);
   EXPECT_EQ(boxes[0].text, "The file exists.  Do you want to overwrite it?");
   EXPECT_FALSE(boxes[0].hasCaption);
   EXPECT_EQ(boxes[0].style, 21u);
@@ -305,9 +285,9 @@ TEST_F(MessageBoxes, ABoxThatCannotBeMadeGivesAnError) {
     ULONG style;
     bool fail;
   } cases[] = {
-      {"buttons of no style", client_, 0x000C, false},
+      {"buttons of no style", client, 0x000C, false},
       {"an owner that is no window", 0xDEAD, MB_OK, false},
-      {"the box fails", client_, MB_OK, true},
+      {"the box fails", client, MB_OK, true},
   };
   for (const Case& c : cases) {
     pmtest::clear_effects();

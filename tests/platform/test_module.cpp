@@ -68,6 +68,13 @@ const DialogItemTemplate testOptionsControls[] = {
     {WC_BUTTON, "Help", WS_VISIBLE | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, TEST_HELP_BUTTON, 97, 5, 40, 14, {}},
 };
 
+const DialogItemTemplate testListControls[] = {
+    // class, text, style, id, x, y, cx, cy, pres params
+    {WC_MLE, "", WS_VISIBLE | WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_IGNORETAB, TEST_LIST, 5, 30, 130, 60, {}},
+    {WC_BUTTON, "Tick", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, TEST_LIST_CHECK, 5, 20, 90, 10, {}},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 5, 5, 40, 14, {}},
+};
+
 const DialogItemTemplate testChoiceControls[] = {
     // class, text, style, id, x, y, cx, cy, pres params
     {WC_COMBOBOX, "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, TEST_DROP_DOWN, 10, 30, 100, 12, {}},
@@ -83,6 +90,9 @@ const DialogTemplate testDialogs[] = {
     {TEST_DIALOG_OPTIONS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "Options", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_OPTIONS), 128, 51, 146, 60, {}},
      testOptionsControls, rows(testOptionsControls)},
+    {TEST_DIALOG_LIST, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "List", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_LIST), 100, 50, 140, 95, {}},
+     testListControls, rows(testListControls)},
     {TEST_DIALOG_CHOICE, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "Choice", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_CHOICE), 128, 51, 120, 50, {}},
      testChoiceControls, rows(testChoiceControls)},

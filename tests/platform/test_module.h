@@ -34,9 +34,12 @@ constexpr USHORT TEST_ENTRY_FIELD = 3112;
 constexpr ULONG TEST_DIALOG_OPTIONS = 111;   // title bar and system menu: two check boxes, OK, Esc, Help
 constexpr USHORT TEST_CHECK_FIRST = 11;
 constexpr USHORT TEST_CHECK_SECOND = 12;
+constexpr ULONG TEST_DIALOG_LIST = 112;      // title bar and system menu: a multi-line entry, a check box, default OK
+constexpr USHORT TEST_LIST = 13;
+constexpr USHORT TEST_LIST_CHECK = 14;
 constexpr USHORT TEST_HELP_BUTTON = 3;
 constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
-constexpr ULONG TEST_DIALOG_CHOICE = 112;    // a drop-down list, OK (the default) and Esc
+constexpr ULONG TEST_DIALOG_CHOICE = 113;    // a drop-down list, OK (the default) and Esc
 constexpr USHORT TEST_DROP_DOWN = 21;
 
 // The help manager: a help table with rows for the test frame (menu
