@@ -4,8 +4,11 @@
 // information is closed with Enter, Start is chosen with Alt+S, and the
 // time from the first pixels drawn in the main window after it (the word)
 // to the first samples of the word reaching the sound device is measured,
-// on the first Start of a run, when the speech library is loaded too. A
-// figure, not a ratio: the speech has no counterpart in a plain Qt window.
+// on the first Start of a run, when the speech library is loaded too: a
+// figure, not a ratio, for the speech has no counterpart in a plain Qt
+// window. Then, while the word is still being said, the space bar is
+// pressed and timed to the answer dialog's first pixels, against the same
+// with the words not said, the two kinds of run taking turns.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -35,13 +38,17 @@ constexpr int WAIT_LIMIT_MS = 20000;
 constexpr int SETTLE_MS = 300;
 constexpr int SOUND_LIMIT_MS = 5000;
 
-// Reads the pipe the sound device writes into, on a thread of its own,
-// and keeps the moment the first bytes came after it was armed.
+// Reads the pipe the sound device writes into, on a thread of its own, as
+// fast as a sound card plays (espeak-ng's 22050 16-bit samples a second)
+// through a pipe holding about 90 ms, so that the program's writes block
+// as on a real device; keeps the moment the first bytes came after it was
+// armed.
 class SoundPipe {
  public:
   explicit SoundPipe(const fs::path& path) {
     mkfifo(path.c_str(), 0600);
     fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK);  // open while every writer comes and goes
+    if (fd_ >= 0) fcntl(fd_, F_SETPIPE_SZ, PIPE_BYTES);
     reader_ = std::jthread([this](std::stop_token stop) { read_until(stop); });
   }
   ~SoundPipe() {
@@ -63,14 +70,25 @@ class SoundPipe {
   }
 
  private:
+  static constexpr int PIPE_BYTES = 4096;
+  static constexpr std::size_t BYTES_A_TURN = 22050 * 2 / 50;  // 20 ms of sound
+  static constexpr auto TURN = std::chrono::milliseconds(20);
+
   void read_until(std::stop_token stop) {
-    char buffer[65536];
+    char buffer[BYTES_A_TURN];
+    auto nextTurn = std::chrono::steady_clock::now();
     while (!stop.stop_requested()) {
       pollfd watched{fd_, POLLIN, 0};
       if (poll(&watched, 1, 5) <= 0) continue;
+      std::this_thread::sleep_until(nextTurn);
       const ssize_t got = read(fd_, buffer, sizeof buffer);
       if (got > 0 && armed_ && firstSound_ == 0) firstSound_ = monotonic_ns();
-      if (got <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // no writer now
+      if (got <= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // no writer now
+        nextTurn = std::chrono::steady_clock::now();
+      } else {
+        nextTurn = std::max(nextTurn + TURN, std::chrono::steady_clock::now() - TURN);
+      }
     }
   }
   int fd_ = -1;
@@ -79,9 +97,19 @@ class SoundPipe {
   std::jthread reader_;
 };
 
-// Word's first pixels to its first sound, in ms; < 0 when a step failed.
-double run_once(XWatcher& x, SoundPipe& sound, const BenchLocations& at) {
-  double ms = -1;
+struct Sample {
+  double soundMs = -1;  // the word's first pixels to its first sound; not measured with the words not said
+  double spaceMs = -1;  // the space bar to the answer dialog's first pixels
+};
+
+constexpr int SPACE_AFTER_SOUND_MS = 100;  // the word still being said: a word lasts 300 ms or more
+
+void keep_choice(const fs::path& home, bool sayWords) {
+  std::ofstream(home / ".local/share/Tavrolt/voice") << (sayWords ? "1" : "0") << "\ngmw/en\nnormal\n";
+}
+
+Sample run_once(XWatcher& x, SoundPipe& sound, const BenchLocations& at, bool sayWords) {
+  Sample sample;
   x.forget_windows();
   pid_t child = spawn(at.data, {at.program});
   xcb_window_t main = 0;
@@ -94,12 +122,19 @@ double run_once(XWatcher& x, SoundPipe& sound, const BenchLocations& at) {
       sound.arm();
       x.press(XWatcher::KEY_S, true);  // Start: the first word, said
       const std::int64_t shown = x.wait_pixels_in(main, WAIT_LIMIT_MS);
-      const std::int64_t heard = sound.wait_first_sound(SOUND_LIMIT_MS);
-      if (shown != 0 && heard != 0) ms = ms_between(shown, heard);
+      if (sayWords) {
+        const std::int64_t heard = sound.wait_first_sound(SOUND_LIMIT_MS);
+        if (shown != 0 && heard != 0) sample.soundMs = ms_between(shown, heard);
+      }
+      x.settle(SPACE_AFTER_SOUND_MS);
+      x.forget_windows();
+      const std::int64_t pressed = x.press(XWatcher::KEY_SPACE);
+      const std::int64_t dialog = x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS);
+      if (shown != 0 && dialog != 0) sample.spaceMs = ms_between(pressed, dialog);
     }
   }
   end_process(child);
-  return ms;
+  return sample;
 }
 
 }  // namespace
@@ -112,7 +147,6 @@ int main() {
   const fs::path folder = mkdtemp(pattern);
   const fs::path home = folder / "home";
   fs::create_directories(home / ".local/share/Tavrolt");
-  std::ofstream(home / ".local/share/Tavrolt/voice") << "1\ngmw/en\nnormal\n";
   std::ofstream(folder / "asound.conf") << "pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \""
                                         << (folder / "sound").string() << "\"\n  format raw\n}\n";
   setenv("HOME", home.c_str(), 1);
@@ -131,21 +165,31 @@ int main() {
       std::fprintf(stderr, "bench_speech: no sound pipe, or no Xvfb with the DAMAGE and XTEST extensions\n");
       status = 1;
     } else {
-      run_once(x, sound, at);  // warm the caches
-      std::vector<double> delays;
+      for (bool sayWords : {true, false}) {  // warm the caches
+        keep_choice(home, sayWords);
+        run_once(x, sound, at, sayWords);
+      }
+      std::vector<double> delays, spaceSaid, spaceSilent;
       for (int round = 0; round < ROUNDS && status == 0; ++round) {
-        const double ms = run_once(x, sound, at);
-        if (ms < 0) {
-          std::fprintf(stderr, "bench_speech: a run showed no word or played no sound\n");
-          status = 1;
+        for (int step = 0; step < 2 && status == 0; ++step) {
+          const bool sayWords = (round + step) % 2 == 0;
+          keep_choice(home, sayWords);
+          const Sample sample = run_once(x, sound, at, sayWords);
+          if (sample.spaceMs < 0 || (sayWords && sample.soundMs < 0)) {
+            std::fprintf(stderr, "bench_speech: a run showed no word, played no sound or showed no dialog\n");
+            status = 1;
+          }
+          if (sayWords) delays.push_back(sample.soundMs);
+          (sayWords ? spaceSaid : spaceSilent).push_back(sample.spaceMs);
         }
-        delays.push_back(ms);
       }
       if (status == 0) {
         const Spread s = spread_of(delays);
         std::printf("word's first pixels to its first sound, speech library loaded at this Start: %.1f ms "
                     "(min %.1f, max %.1f; %zu runs; within 150 ms: %s)\n",
                     s.median, s.min, s.max, delays.size(), s.max <= 150 ? "every run" : "not every run");
+        print_pairs("space bar to answer dialog during the word vs with the words not said", spaceSaid,
+                    spaceSilent, "ms");
       }
     }
   }

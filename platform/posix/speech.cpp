@@ -2,12 +2,16 @@
 // made into samples (speech_engine.cpp) and played through the sound
 // output the beep uses, on a helper thread, block by block as it is made,
 // so that the first sound comes as soon as the first block is ready. A
-// stop is looked for between blocks of 20 ms, and what the device still
-// holds is dropped, so SpkStop returns with nothing more to be heard. In
-// test mode what is said is recorded, not played.
+// stop is looked for every 20 ms, and what the device still holds is
+// dropped. SpkStop only asks: the stopped thread lets go of the device on
+// its own, so the space bar never waits for a write to the device; the
+// next text or tone waits for it instead. In test mode what is said is
+// recorded, not played.
 #include "platform/api/speech.h"
 
 #include <atomic>
+#include <memory>
+#include <vector>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -17,6 +21,7 @@
 
 #include "platform/posix/sound_output.h"
 #include "platform/posix/speech_engine.h"
+#include "platform/posix/speech_internal.h"
 #include "platform/qt/codepage_utf8.h"
 #include "platform/testing/testing.h"
 
@@ -27,12 +32,24 @@ constexpr unsigned DEVICE_LATENCY_US = 50000;
 constexpr std::size_t CHUNK_MS = 20;           // written at a time: a stop waits no longer
 constexpr auto PLAYED_OUT_CHECK = std::chrono::milliseconds(5);
 
+// A text's thread once it has been stopped, until it has let go of the
+// device.
+struct Stopped {
+  std::jthread thread;
+  std::shared_ptr<std::atomic<bool>> done;
+};
+
 struct Speaker {
   std::string voiceId;             // empty: the first voice offered
   ULONG speed = SPK_SPEED_NORMAL;
-  std::atomic<bool> speaking = false;
+  std::atomic<bool> speaking = false;  // the newest text is being made or played
+  std::atomic<unsigned> newest = 0;    // the newest text's number
+  std::atomic<int> threads = 0;        // texts' threads still running, stopped ones too
   bool recordedSpeaking = false;   // test mode: a text recorded and not stopped yet
-  std::jthread worker;             // declared last: stopped and joined first
+  std::shared_ptr<std::atomic<bool>> workerDone;
+  // Declared last: stopped and joined first, at the end of the process.
+  std::vector<Stopped> stopped;
+  std::jthread worker;
 };
 
 Speaker& spk_speaker() {
@@ -55,6 +72,7 @@ struct Playback {
     if (pcm != nullptr) return true;
     if (alsa == nullptr) return false;
     device = std::unique_lock(snd_output_lock());
+    if (stop.stop_requested()) return false;  // stopped while a tone played
     pcm = snd_open_output(*alsa, rate, DEVICE_LATENCY_US);
     return pcm != nullptr;
   }
@@ -97,7 +115,8 @@ struct Playback {
   }
 };
 
-void spk_play(std::stop_token stop, std::string utf8, std::string voiceId, int wordsPerMinute, int holdAfter) {
+void spk_play(std::stop_token stop, std::string utf8, std::string voiceId, int wordsPerMinute, int holdAfter,
+              unsigned number, std::shared_ptr<std::atomic<bool>> done) {
   Speaker& speaker = spk_speaker();
   Playback playback;
   playback.stop = stop;
@@ -108,7 +127,10 @@ void spk_play(std::stop_token stop, std::string utf8, std::string voiceId, int w
   spk_engine_say(utf8, voiceId, wordsPerMinute,
                  [&](const short* samples, std::size_t count) { return playback.write(samples, count); });
   playback.finish();
-  speaker.speaking = false;
+  playback.device = {};  // the device is free for the next text or tone
+  if (speaker.newest == number) speaker.speaking = false;
+  *done = true;
+  --speaker.threads;
 }
 
 void spk_copy(PSZ target, ULONG size, const std::string& text) {
@@ -124,7 +146,7 @@ std::string spk_problem() {
   if (pmtest::recording()) return {};  // sound is recorded, not played
   const Alsa* alsa = snd_library();
   if (alsa == nullptr) return "The sound library (libasound2) is not installed.";
-  if (spk_speaker().speaking) return {};  // it is playing now
+  if (spk_speaker().threads > 0) return {};  // it is playing now, or letting go of it
   snd_pcm_t* pcm = snd_open_output(*alsa, spk_engine_sample_rate(), DEVICE_LATENCY_US);
   if (pcm == nullptr) return "No sound device can be opened.";
   alsa->close(pcm);
@@ -183,8 +205,10 @@ APIRET SpkSpeak(PCSZ text) {
     return NO_ERROR;
   }
   speaker.speaking = true;
+  ++speaker.threads;
+  speaker.workerDone = std::make_shared<std::atomic<bool>>(false);
   speaker.worker = std::jthread(spk_play, cp437_to_utf8(text), speaker.voiceId, WORDS_A_MINUTE[speaker.speed],
-                                pmtest::speech_hold());
+                                pmtest::speech_hold(), ++speaker.newest, speaker.workerDone);
   return NO_ERROR;
 }
 
@@ -196,12 +220,19 @@ APIRET SpkStop() {
     pmtest::record(stopped);
   }
   speaker.recordedSpeaking = false;
+  std::erase_if(speaker.stopped, [](const Stopped& old) { return old.done->load(); });  // joined at once
   if (speaker.worker.joinable()) {
     speaker.worker.request_stop();
-    speaker.worker.join();
+    speaker.stopped.push_back({std::move(speaker.worker), std::move(speaker.workerDone)});
   }
   speaker.speaking = false;
   return NO_ERROR;
+}
+
+void spk_wait_until_quiet() {
+  Speaker& speaker = spk_speaker();
+  SpkStop();
+  speaker.stopped.clear();  // each joined
 }
 
 BOOL SpkIsSpeaking() { return spk_speaker().speaking ? TRUE : FALSE; }

@@ -19,6 +19,7 @@
 #include "platform/api/dos_api.h"
 #include "platform/api/speech.h"
 #include "platform/posix/speech_engine.h"
+#include "platform/posix/speech_internal.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -71,7 +72,7 @@ struct FileSoundDevice {
     setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
   }
   ~FileSoundDevice() {
-    SpkStop();
+    spk_wait_until_quiet();
     unsetenv("ALSA_CONFIG_PATH");
     fs::remove_all(folder);
   }
@@ -175,8 +176,9 @@ TEST(Speech, TheWordIsPlayedAfterTheTone) {
 }
 
 // A stop while a long text plays: once SpkStop returns nothing is being
-// said and nothing more reaches the device; a tone stops speech the same
-// way. The text is held after its third block, so the stop comes in the
+// said, and once the stopped text has let go of the device nothing more
+// of it has reached it; a tone stops speech the same way, and plays after
+// it. The text is held after its third block, so the stop comes in the
 // middle whatever the machine's speed.
 TEST(Speech, AStopSilencesTheTextAtOnce) {
   FileSoundDevice device;
@@ -199,10 +201,10 @@ TEST(Speech, AStopSilencesTheTextAtOnce) {
     else
       SpkStop();
     EXPECT_EQ(SpkIsSpeaking(), FALSE);
+    spk_wait_until_quiet();
     const std::size_t heard = device.samples().size();
+    EXPECT_GT(heard, 0u);
     EXPECT_LE(heard, firstThree) << (byTone ? "tone" : "stop") << ": cut off after the held blocks";
-    SpkStop();
-    EXPECT_EQ(device.samples().size(), heard) << "nothing more after the stop";
   }
   pmtest::reset();
 }
