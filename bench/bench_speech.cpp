@@ -4,7 +4,9 @@
 // information is closed with Enter, Start is chosen with Alt+S, and the
 // time from the first pixels drawn in the main window after it (the word)
 // to the first samples of the word reaching the sound device is measured,
-// on the first Start of a run, when the speech library is loaded too: a
+// on the first Start of a run, when the speech library is loaded too (the
+// first pixels may be the menu bar's answer to Alt rather than the word's,
+// so the time from the key itself is given as well, an upper bound): a
 // figure, not a ratio, for the speech has no counterpart in a plain Qt
 // window. Then, while the word is still being said, the space bar is
 // pressed and timed to the answer dialog's first pixels, against the same
@@ -100,6 +102,7 @@ class SoundPipe {
 struct Sample {
   double soundMs = -1;  // the word's first pixels to its first sound; not measured with the words not said
   double spaceMs = -1;  // the space bar to the answer dialog's first pixels
+  double startMs = -1;  // Alt+S (Start) to the word's first sound
 };
 
 constexpr int SPACE_AFTER_SOUND_MS = 100;  // the word still being said: a word lasts 300 ms or more
@@ -120,11 +123,12 @@ Sample run_once(XWatcher& x, SoundPipe& sound, const BenchLocations& at, bool sa
     if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS, &main) != 0) {
       x.settle(SETTLE_MS);
       sound.arm();
-      x.press(XWatcher::KEY_S, true);  // Start: the first word, said
+      const std::int64_t started = x.press(XWatcher::KEY_S, true);  // Start: the first word, said
       const std::int64_t shown = x.wait_pixels_in(main, WAIT_LIMIT_MS);
       if (sayWords) {
         const std::int64_t heard = sound.wait_first_sound(SOUND_LIMIT_MS);
         if (shown != 0 && heard != 0) sample.soundMs = ms_between(shown, heard);
+        if (heard != 0) sample.startMs = ms_between(started, heard);
       }
       x.settle(SPACE_AFTER_SOUND_MS);
       x.forget_windows();
@@ -169,7 +173,7 @@ int main() {
         keep_choice(home, sayWords);
         run_once(x, sound, at, sayWords);
       }
-      std::vector<double> delays, spaceSaid, spaceSilent;
+      std::vector<double> delays, spaceSaid, spaceSilent, starts;
       for (int round = 0; round < ROUNDS && status == 0; ++round) {
         for (int step = 0; step < 2 && status == 0; ++step) {
           const bool sayWords = (round + step) % 2 == 0;
@@ -180,6 +184,7 @@ int main() {
             status = 1;
           }
           if (sayWords) delays.push_back(sample.soundMs);
+          if (sayWords) starts.push_back(sample.startMs);
           (sayWords ? spaceSaid : spaceSilent).push_back(sample.spaceMs);
         }
       }
@@ -190,6 +195,9 @@ int main() {
                     s.median, s.min, s.max, delays.size(), s.max <= 150 ? "every run" : "not every run");
         print_pairs("space bar to answer dialog during the word vs with the words not said", spaceSaid,
                     spaceSilent, "ms");
+        const Spread t = spread_of(starts);
+        std::printf("Alt+S (Start) to the word's first sound, all of Start included: %.1f ms (min %.1f, max %.1f)\n",
+                    t.median, t.min, t.max);
       }
     }
   }
