@@ -1,7 +1,7 @@
 // Speech: a text said aloud in one of the installed voices, through the
 // same sound output as DosBeep. Saying returns at once; the voice is made
 // and played on a helper thread, after any tone still playing, and a new
-// text or SpkStop silences what is being said at once. The speech library
+// text, a tone or SpkStop silences what is being said. The speech library
 // is loaded at the first call that needs it, so a program that never
 // speaks pays nothing for it.
 #pragma once
@@ -39,7 +39,9 @@ APIRET SpkSetVoice(PCSZ voiceId);
 APIRET SpkSetSpeed(ULONG speed);
 // Says a text (cp437) whole, in place of anything still being said.
 APIRET SpkSpeak(PCSZ text);
-// Silences what is being said; nothing more of it is heard once it returns.
+// Silences what is being said, without waiting for the sound device: the
+// text stops within 20 ms and what the device still holds is dropped; a
+// later text or tone plays only after that.
 APIRET SpkStop();
 // TRUE while a text is being made or played.
 BOOL SpkIsSpeaking();
