@@ -59,7 +59,7 @@ bench: build
 fuzz: build
 	@for f in $(BUILD)/tests/fuzz/*_fuzz; do \
 	  name=$$(basename "$$f" _fuzz); echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
-	  tests/fuzz/run-fuzzer --grow "$$f" tests/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -max_len=512 || exit 1; \
+	  tests/fuzz/run-fuzzer --grow "$$f" tests/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -max_len=512 -timeout=5 || exit 1; \
 	done
 
 install: program

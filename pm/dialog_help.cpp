@@ -23,6 +23,7 @@ const DialogPanel DIALOG_PANELS[] = {
     {DLG_COLORS, PANEL_COLORS},
     {DLG_SIZE, PANEL_SIZE},
     {DLG_MY_WORDS, PANEL_MY_WORDS},
+    {DLG_VOICE, PANEL_VOICE},
 };
 
 USHORT panel_of_dialog(SHORT dialogId) {

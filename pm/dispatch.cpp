@@ -12,7 +12,9 @@
 #include "pm/option_dialogs.h"
 #include "pm/product_info.h"
 #include "pm/profile_commands.h"
+#include "pm/say_word.h"
 #include "pm/shell_state.h"
+#include "pm/voice_dialog.h"
 #include "resources/ids.h"
 
 namespace {
@@ -37,11 +39,13 @@ void start_practice() {
     return;
   }
   start_run(practiceOptions);
+  prepare_voice(shellState.frameWindow);
   WinPostMsg(shellState.clientWindow, WM_COMMAND, MPFROMSHORT(CMD_NEXT_WORD), MPVOID);
 }
 
 void next_word() {
   draw_word();
+  say_word_when_shown();
   WinInvalidateRect(shellState.clientWindow, nullptr, FALSE);
 }
 
@@ -79,6 +83,7 @@ const Command COMMANDS[] = {
     {CMD_DATE_TIME, [] { run_option_dialog(DLG_DATE_TIME, date_time_dialog_proc); }},
     {CMD_SIZE, [] { run_option_dialog(DLG_SIZE, size_dialog_proc); }},
     {CMD_MY_WORDS, run_my_words_dialog},
+    {CMD_VOICE, run_voice_dialog},
     {CMD_USING_HELP, show_using_help},
     {CMD_GENERAL_HELP, show_general_help},
     {CMD_HELP_INDEX, show_help_index},

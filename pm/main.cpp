@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "core/message_catalogue.h"
 #include "core/my_words_files.h"
+#include "core/voice_choice.h"
 #include "core/random.h"
 #include "core/word_files.h"
 #include "platform/api/dos_api.h"
@@ -96,6 +97,7 @@ int program_main(int argc, const char* const* argv) {
   init_help();  // without help the program runs on
   load_word_files(shellState.clientWindow);  // with whatever could be loaded
   load_my_words();                           // the teacher's own list, as last kept
+  load_voice_choice();                       // words said aloud or not: speech loads at first use
   if (!commandLine.profile.empty()) open_profile_path(commandLine.profile.c_str());
 
   run_message_loop();

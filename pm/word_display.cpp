@@ -12,6 +12,7 @@
 #include "platform/api/win_queue.h"
 #include "pm/center_dialog.h"
 #include "pm/help.h"
+#include "pm/say_word.h"
 #include "resources/ids.h"
 
 namespace {
@@ -77,13 +78,16 @@ void paint_word(HWND client) {
   RECTL update = {};
   HPS ps = WinBeginPaint(client, NULLHANDLE, &update);
   WinFillRect(ps, &update, SYSCLR_WINDOW);
-  if (practiceRun.currentWord[0] != '\0' && !answerBeingAsked) draw_prompt_and_word(ps, client);
+  const bool wordShown = practiceRun.currentWord[0] != '\0' && !answerBeingAsked;
+  if (wordShown) draw_prompt_and_word(ps, client);
   WinEndPaint(ps);
+  if (wordShown) say_word_if_due(practiceRun.currentWord);
 }
 
 void ask_for_answer(HWND client, MPARAM mp1, MPARAM mp2) {
   if (practiceRun.currentWord[0] == '\0' || !is_space_bar_press(SHORT1FROMMP(mp1), SHORT1FROMMP(mp2)))
     return;
+  stop_saying_word();
   answerBeingAsked = true;
   hide_word(client);
   ULONG result = WinDlgBox(HWND_DESKTOP, client, entry_dialog_proc, NULLHANDLE, DLG_ENTRY, nullptr);
@@ -96,6 +100,7 @@ void ask_for_answer(HWND client, MPARAM mp1, MPARAM mp2) {
   } else {
     DosBeep(WRONG_ANSWER_FREQUENCY, WRONG_ANSWER_DURATION);  // the window stays blank meanwhile
     record_answer(false);
+    say_word_when_shown();  // again, once it is back on the screen
   }
   answerBeingAsked = false;
   WinInvalidateRect(client, nullptr, FALSE);

@@ -1,5 +1,5 @@
 // The program's dialog templates: the answer-entry dialog, the product
-// information, the five option dialogs and the teacher's own word list. Positions and sizes in dialog
+// information, the five option dialogs, the teacher's own word list and the voice. Positions and sizes in dialog
 // units, origin at the bottom left; texts in code page 437.
 #include "platform/api/gpi.h"
 #include "platform/api/win_dialog.h"
@@ -17,6 +17,7 @@ constexpr ULONG RED = 0xFF0000;
 constexpr ULONG OPTIONS_FRAME_STYLE = WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER;
 constexpr ULONG CHECK_BOX = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr ULONG PUSH_BUTTON = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr ULONG DROP_DOWN_LIST = WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST;
 // No tab stop, no focus from a click; sends WM_HELP instead of WM_COMMAND.
 constexpr ULONG HELP_BUTTON = WS_VISIBLE | BS_NOPOINTERFOCUS | BS_HELP | BS_PUSHBUTTON;
 constexpr USHORT HELP_BUTTON_ID = 3;
@@ -129,6 +130,23 @@ const DialogItemTemplate myWordsControls[] = {
     {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 98, 5, 40, 14, {}},
 };
 
+// "Voice": each word said aloud or not, the voice and speed, a word to try
+// them on, and a line saying why when no voice can be loaded. OK is the
+// default button.
+const DialogItemTemplate voiceControls[] = {
+    // class, text, style, id, x, y, cx, cy, presentation parameters
+    {WC_BUTTON, "~Say each word aloud", CHECK_BOX, ID_SAY_WORDS, 6, 84, 120, 10, {}},
+    {WC_STATIC, "", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK, ID_VOICE_PROBLEM, 6, 64, 188, 18, {}},
+    {WC_STATIC, "Voice:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, ID_VOICE_LABEL, 6, 46, 32, 10, {}},
+    {WC_COMBOBOX, "", DROP_DOWN_LIST, ID_VOICE_LIST, 40, 45, 154, 12, {}},
+    {WC_STATIC, "Speed:", WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER, ID_SPEED_LABEL, 6, 28, 32, 10, {}},
+    {WC_COMBOBOX, "", DROP_DOWN_LIST, ID_SPEED_LIST, 40, 27, 60, 12, {}},
+    {WC_BUTTON, "~Try it", PUSH_BUTTON, ID_TRY_VOICE, 144, 26, 50, 14, {}},
+    {WC_BUTTON, "OK", PUSH_BUTTON | BS_DEFAULT, DID_OK, 6, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", PUSH_BUTTON, DID_CANCEL, 52, 5, 40, 14, {}},
+    {WC_BUTTON, "Help", HELP_BUTTON, HELP_BUTTON_ID, 98, 5, 40, 14, {}},
+};
+
 constexpr USHORT count_of(const auto& array) { return USHORT(sizeof array / sizeof array[0]); }
 
 }  // namespace
@@ -159,5 +177,8 @@ const DialogTemplate dialogTable[] = {
     {DLG_MY_WORDS, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "My words", OPTIONS_FRAME_STYLE, DLG_MY_WORDS, 60, 30, 238, 150, {}},
      myWordsControls, count_of(myWordsControls)},
+    {DLG_VOICE, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "Voice", OPTIONS_FRAME_STYLE, DLG_VOICE, 80, 45, 200, 100, {}},
+     voiceControls, count_of(voiceControls)},
 };
 const USHORT dialogTableCount = sizeof dialogTable / sizeof dialogTable[0];

@@ -34,6 +34,7 @@ constexpr USHORT CMD_HELP_INDEX = 9400;
 constexpr USHORT CMD_PRODUCT_INFO = 9600;
 // Options beyond the five option dialogs, below their separator, in menu order.
 constexpr USHORT CMD_MY_WORDS = 5100;
+constexpr USHORT CMD_VOICE = 5110;
 
 // Dialogs.
 constexpr USHORT DLG_CANADA = 200;
@@ -52,6 +53,15 @@ constexpr USHORT ID_OPEN_LIST = 5003;
 constexpr USHORT ID_SAVE_LIST = 5004;
 constexpr USHORT ID_ADD_MISSED = 5005;
 constexpr USHORT ID_MY_WORDS_PROMPT = 5006;
+// "Voice": whether each word is said aloud, in which voice and speed.
+constexpr USHORT DLG_VOICE = 5400;
+constexpr USHORT ID_SAY_WORDS = 5401;      // check box
+constexpr USHORT ID_VOICE_LIST = 5402;     // drop-down list of the installed voices
+constexpr USHORT ID_SPEED_LIST = 5403;     // drop-down list: Normal, Slow
+constexpr USHORT ID_TRY_VOICE = 5404;      // says a sample word
+constexpr USHORT ID_VOICE_PROBLEM = 5405;  // why no voice can be loaded; empty when one can
+constexpr USHORT ID_VOICE_LABEL = 5406;
+constexpr USHORT ID_SPEED_LABEL = 5407;
 constexpr USHORT OPEN_LIST_DIALOG_ID = 5007;  // the file dialogs of Open list and Save list
 constexpr USHORT SAVE_LIST_DIALOG_ID = 5008;
 
@@ -125,6 +135,10 @@ constexpr MessageId MSG_ENTRY_NOT_SHOWN = 33;
 constexpr MessageId MSG_ENTRY_CONTROL = 34;
 constexpr MessageId MSG_TOO_MANY_ENTRIES = 35;
 constexpr MessageId MSG_LIST_NOT_KEPT = 36;
+// Speech: no voice to say the words in (%s: why), said once a run of the
+// program; and a choice that could not be kept.
+constexpr MessageId MSG_NO_VOICE = 48;
+constexpr MessageId MSG_VOICE_NOT_KEPT = 49;
 
 // Help panels named by the help table and its subtables.
 constexpr USHORT PANEL_MAIN_WINDOW = 2100;
@@ -153,3 +167,4 @@ constexpr USHORT PANEL_NUMBERS = 7119;
 constexpr USHORT PANEL_COLORS = 7121;
 constexpr USHORT PANEL_MY_WORDS = 5200;
 constexpr USHORT PANEL_MISSED_WORDS = 5210;
+constexpr USHORT PANEL_VOICE = 5410;

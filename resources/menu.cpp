@@ -25,6 +25,7 @@ const MenuItemTemplate mainMenuItems[] = {
     {1, MIS_TEXT, 0, CMD_DATE_TIME, "~Date/Time..."},
     {1, MIS_SEPARATOR, 0, 0, nullptr},  // the options that go beyond the five dialogs
     {1, MIS_TEXT, 0, CMD_MY_WORDS, "My ~words..."},
+    {1, MIS_TEXT, 0, CMD_VOICE, "~Voice..."},
     {0, MIS_TEXT, 0, CMD_START, "~Start"},
     {0, MIS_TEXT, 0, CMD_FINISH, "~Finish"},
     {0, SUBMENU, 0, MENU_HELP, "~Help"},

@@ -43,5 +43,10 @@ const TextBundle messageTable[] = {
          "Line %lu: \"%s\": a list holds 1,000 entries.",       // 35 MSG_TOO_MANY_ENTRIES
          "Your word list could not be kept.",                  // 36 MSG_LIST_NOT_KEPT
      }},
+    {48,
+     {
+         "The words cannot be said aloud.  %s",   // 48 MSG_NO_VOICE
+         "Your voice settings could not be kept.",  // 49 MSG_VOICE_NOT_KEPT
+     }},
 };
 const USHORT messageTableBundleCount = sizeof messageTable / sizeof messageTable[0];

@@ -6,6 +6,7 @@
 
 // Window classes named in dialog templates.
 constexpr ULONG WC_FRAME = 0xFFFF0001;
+constexpr ULONG WC_COMBOBOX = 0xFFFF0002;  // a drop-down list
 constexpr ULONG WC_BUTTON = 0xFFFF0003;
 constexpr ULONG WC_MENU = 0xFFFF0004;
 constexpr ULONG WC_STATIC = 0xFFFF0005;

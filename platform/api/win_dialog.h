@@ -45,6 +45,18 @@ constexpr ULONG MLS_READONLY = 0x0020;
 constexpr ULONG MLM_QUERYTEXTLENGTH = 0x01B6;  // bytes of the text, without a NUL
 constexpr char MLE_NO_BYTE = '\x1A';           // SUB: a character code page 437 lacks
 
+// Drop-down list (WC_COMBOBOX with CBS_DROPDOWNLIST, drop_down_list.cpp):
+// one of its items chosen, the others shown when it opens. Items are
+// cp437 texts numbered from 0 in their order.
+constexpr ULONG CBS_DROPDOWNLIST = 0x0004;
+constexpr ULONG LM_QUERYITEMCOUNT = 0x0160;
+constexpr ULONG LM_INSERTITEM = 0x0161;     // mp1: LIT_END; mp2: the text; returns its index
+constexpr ULONG LM_SELECTITEM = 0x0164;     // mp1: the index; mp2: TRUE
+constexpr ULONG LM_QUERYSELECTION = 0x0165; // returns the chosen index, LIT_NONE for none
+constexpr ULONG LM_DELETEALL = 0x016E;
+constexpr SHORT LIT_END = -1;
+constexpr SHORT LIT_NONE = -1;
+
 // Static styles; static text also takes the DT_* alignment flags of gpi.h.
 constexpr ULONG SS_TEXT = 0x0001;
 constexpr ULONG SS_GROUPBOX = 0x0002;

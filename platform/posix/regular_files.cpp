@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/api/dos_api.h"
+
 namespace {
 
 FileRead cp_kind_of(const struct stat& status, std::size_t maxBytes) {
@@ -46,22 +48,12 @@ bool cp_make_folders(const std::string& folder) {
   return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-bool cp_write_all(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t put = write(descriptor, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return false;
-    bytes.remove_prefix(std::size_t(put));
-  }
-  return fsync(descriptor) == 0;
-}
-
 // The file that is to be replaced: path itself when it names nothing or a
 // regular file, a symbolic link's target when that is one; "" when there
-// is nothing that may be replaced. A replaced file must be the user's own
-// and read as isOwn says.
-std::string cp_replaced_file(const std::string& path, std::size_t maxBytes, IsOwnFile isOwn, mode_t& mode) {
-  mode = 0600;
+// is nothing that may be replaced. A replaced file must be the user's own,
+// have no other name (a hard link to the user's notes would be written in
+// place) and read as isOwn says.
+std::string cp_replaced_file(const std::string& path, std::size_t maxBytes, IsOwnFile isOwn) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? path : std::string();
   std::string target = path;
@@ -72,27 +64,18 @@ std::string cp_replaced_file(const std::string& path, std::size_t maxBytes, IsOw
   }
   std::string bytes;
   if (cp_read_regular_file(target, maxBytes, bytes) != FileRead::Read || !isOwn(bytes)) return {};
-  if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()) return {};
-  mode = status.st_mode & 0777;
+  if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+      status.st_nlink != 1)
+    return {};
   return target;
 }
 
 }  // namespace
 
 bool cp_replace_regular_file(const std::string& path, std::string_view bytes, std::size_t maxBytes, IsOwnFile isOwn) {
-  mode_t mode = 0600;
-  const std::string target = cp_replaced_file(path, maxBytes, isOwn, mode);
-  if (target.empty()) return false;
-  const std::string folder = cp_folder_of(target);
-  if (!cp_make_folders(folder)) return false;
-  std::string temporary = folder + "/." + target.substr(target.rfind('/') + 1) + "-XXXXXX";
-  int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-  if (descriptor < 0) return false;
-  bool written = fchmod(descriptor, mode) == 0 && cp_write_all(descriptor, bytes);
-  written = close(descriptor) == 0 && written;
-  if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
-  unlink(temporary.c_str());
-  return false;
+  const std::string target = cp_replaced_file(path, maxBytes, isOwn);
+  if (target.empty() || !cp_make_folders(cp_folder_of(target))) return false;
+  return DosReplaceFile(target.c_str(), bytes.data(), ULONG(bytes.size())) == NO_ERROR;
 }
 
 FileRead cp_read_regular_file(const std::string& path, std::size_t maxBytes, std::string& bytes) {

@@ -1,7 +1,7 @@
 // Reading and replacing the small files the user keeps beside the
 // program's work (settings, the help library): only regular files, opened
 // without waiting, never larger than their reader allows, and replaced as
-// safely as a profile.
+// a profile is, but only when they are the caller's own.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -25,14 +25,12 @@ FileRead cp_read_regular_file(const std::string& path, std::size_t maxBytes, std
 // kind (its settings), so that it may be replaced.
 using IsOwnFile = bool (*)(std::string_view bytes);
 
-// Replaces the file named by path with bytes: they go into a new file of a
-// name no other file has, beside it, written through to the disk, which
-// then takes its place, so that a failed write leaves the old file whole
-// and other names (hard links) of the old file keep its bytes. Only a name
-// that is free, or names a regular file of the user's own that reads as
-// isOwn says (of at most maxBytes), is written; a symbolic link to such a
-// file is written through, and stays. Anything else (a FIFO, a device, a
-// folder, a link to another kind of file, a file too large or not of the
-// user's) is left as it is, and false returned. Missing folders are made,
-// for the user only.
+// Replaces the file named by path with bytes as a profile is replaced
+// (DosReplaceFile: a new file beside it, written through to the disk,
+// takes its place), if path names nothing yet, or a regular file of the
+// user's own with no other name (hard link) that reads as isOwn says (of
+// at most maxBytes); a symbolic link to such a file is written through,
+// and stays. Anything else (a FIFO, a device, a folder, a link to another
+// kind of file, a file too large or not of the user's) is left as it is,
+// and false returned. Missing folders are made, for the user only.
 bool cp_replace_regular_file(const std::string& path, std::string_view bytes, std::size_t maxBytes, IsOwnFile isOwn);

@@ -1,6 +1,7 @@
 // Code page 437 <-> Unicode: one constant table of the 256 characters and
 // its reverse, built once.
 #include "platform/qt/codepage.h"
+#include "platform/qt/codepage_utf8.h"
 
 #include <QList>
 #include <array>
@@ -117,3 +118,21 @@ std::string qstring_to_cp437(const QString& text) {
 QChar cp437_to_qchar(unsigned char byte) { return QChar(CP437_TO_UNICODE[byte]); }
 
 int qchar_to_cp437(QChar character) { return codepoint_to_cp437(character.unicode()); }
+
+std::string cp437_to_utf8(const char* text) {
+  std::string out;
+  for (; text != nullptr && *text != 0; ++text) {
+    const char32_t c = CP437_TO_UNICODE[static_cast<unsigned char>(*text)];
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}

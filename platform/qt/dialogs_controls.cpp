@@ -1,7 +1,7 @@
 // Window services on Qt: modal dialogs built from templates (WinDlgBox,
 // WinDismissDlg, WinDefDlgProc) and their controls: static text and icon,
-// push buttons, check boxes, entry fields and multi-line entries
-// (multiline_entry.cpp), reached through
+// push buttons, check boxes, entry fields, multi-line entries
+// (multiline_entry.cpp) and drop-down lists (drop_down_list.cpp), reached through
 // WinSendDlgItemMsg, WinQueryDlgItemText and WinSetDlgItemText.
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +24,7 @@
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/codepage.h"
+#include "platform/qt/drop_down_list.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/multiline_entry.h"
 #include "platform/qt/resource_lookup.h"
@@ -233,6 +234,10 @@ QWidget* dlg_build_mle(const DialogItemTemplate& item, const BuildContext& conte
   return mle_build(item, context.dialogWidget, record);
 }
 
+QWidget* dlg_build_drop_down(const DialogItemTemplate& item, const BuildContext& context, WindowRecord& record) {
+  return drop_down_build(item, context.dialogWidget, record);
+}
+
 struct ControlClass {
   ULONG windowClass;
   WindowKind kind;
@@ -244,6 +249,7 @@ constexpr ControlClass CONTROL_CLASSES[] = {
     {WC_BUTTON,       WindowKind::Button,     dlg_build_button},
     {WC_ENTRYFIELD,   WindowKind::EntryField, dlg_build_entry},
     {WC_MLE,          WindowKind::EntryField, dlg_build_mle},
+    {WC_COMBOBOX,     WindowKind::Other,      dlg_build_drop_down},
 };
 
 void dlg_apply_pres_params(QWidget* widget, const DialogItemTemplate& item) {
@@ -305,6 +311,7 @@ QSize dlg_needed_size(const QWidget* widget, ULONG style) {
     return label->sizeHint();
   if (auto* entry = qobject_cast<const QLineEdit*>(widget)) return {0, entry_line_height(entry)};
   if (int line = mle_line_height(widget); line > 0) return {0, line};
+  if (int line = drop_down_line_height(widget); line > 0) return {0, line};
   return {0, 0};
 }
 

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <set>
 
+#include "platform/qt/help_markup_limits.h"
+
 namespace {
 
 constexpr std::string_view FIRST_LINE = "@help-library 1";
@@ -103,6 +105,8 @@ std::string hlp_add_panel(std::string_view arguments, std::set<long>& numbers, H
   if (!hlp_number(numberWord, 1, 65535, number) || !hlp_number(levelWord, 1, HELP_LIBRARY_MAX_LEVEL, level) ||
       arguments.empty())
     return "a panel needs a number from 1 to 65535, a level from 1 to 6 and a title";
+  if (arguments.size() > HELP_TITLE_MAX_BYTES)
+    return "a title of more than " + std::to_string(HELP_TITLE_MAX_BYTES) + " bytes";
   if (!numbers.insert(number).second) return "panel " + std::to_string(number) + " comes twice";
   int previous = library.panels.empty() ? 0 : library.panels.back().level;
   if (level > previous + 1)
@@ -148,6 +152,7 @@ HelpLibraryRead hlp_read_library(std::string_view bytes) {
   if (std::string error = hlp_check_first_line(line); !error.empty()) return fail(error);
 
   std::set<long> numbers;
+  HelpMarkupLimits limits;  // of the panel being read
   for (std::size_t lineNumber = 2; hlp_next_line(rest, line); ++lineNumber) {
     bool directive = !line.empty() && line[0] == '@' && (line.size() < 2 || line[1] != '@');
     if (directive) {
@@ -156,6 +161,7 @@ HelpLibraryRead hlp_read_library(std::string_view bytes) {
       if (name != PANEL_DIRECTIVE) return fail(hlp_at(lineNumber, "unknown directive " + std::string(name)));
       if (std::string error = hlp_add_panel(arguments, numbers, read.library); !error.empty())
         return fail(hlp_at(lineNumber, error));
+      limits = {};
       continue;
     }
     if (read.library.panels.empty()) {
@@ -163,9 +169,12 @@ HelpLibraryRead hlp_read_library(std::string_view bytes) {
       return fail(hlp_at(lineNumber, "text before the first panel"));
     }
     if (line.size() >= 2 && line[0] == '@') line.remove_prefix(1);  // "@@" stands for "@"
+    if (std::string error = limits.take_line(line); !error.empty()) return fail(hlp_at(lineNumber, error));
     std::string& text = read.library.panels.back().markdown;
     text.append(line);
     text.push_back('\n');
+    if (text.size() > HELP_PANEL_MAX_BYTES)
+      return fail(hlp_at(lineNumber, "a panel of more than " + std::to_string(HELP_PANEL_MAX_BYTES / 1024) + " KiB"));
   }
   if (read.library.panels.empty()) return fail("the library holds no panel");
   hlp_end_panel(read.library);

@@ -13,7 +13,8 @@
 // (1 to 6, at most one deeper than the panel before, the first at 1) and
 // its title. The lines up to the next panel are its Markdown; a Markdown
 // line that starts with "@" is written "@@". Links to other panels are
-// written panel:NUMBER.
+// written panel:NUMBER. A panel keeps within bounds on its size, nesting
+// and markup that no real panel comes near (help_markup_limits.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>

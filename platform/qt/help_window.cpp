@@ -11,7 +11,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,22 +40,6 @@ constexpr qreal HEADING_SCALE = 1.8;  // above the panels' own headings, which Q
 constexpr int CONTENTS_TAB = 0;
 constexpr int INDEX_TAB = 1;
 constexpr char PANEL_SCHEME[] = "panel";
-
-// The reading pane: the window follows its links; it loads no image, style
-// sheet or other resource, so a library can reach nothing outside itself.
-// Every resource is an empty one, and an image one transparent pel: with
-// no answer, or no picture, Qt reads the file a panel names itself (a FIFO
-// waits for good, /dev/zero never ends).
-class HelpBrowser : public QTextBrowser {
- public:
-  using QTextBrowser::QTextBrowser;
-  QVariant loadResource(int type, const QUrl&) override {
-    if (type != QTextDocument::ImageResource) return QVariant(QByteArray());
-    QImage nothing(1, 1, QImage::Format_ARGB32);
-    nothing.fill(Qt::transparent);
-    return nothing;
-  }
-};
 
 struct HelpButton {
   const char* label;  // with its mnemonic
@@ -109,7 +92,11 @@ HelpWindow::HelpWindow(HWND instance, std::shared_ptr<const HelpLibrary> library
   headingFont.setBold(true);
   heading_->setFont(headingFont);
   readingColumn->addWidget(heading_);
-  browser_ = new HelpBrowser(reading);
+  // The reading pane: the window follows its links; its document loads
+  // nothing.
+  browser_ = new QTextBrowser(reading);
+  document_ = new HelpDocument(browser_);
+  browser_->setDocument(document_);
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   readingColumn->addWidget(browser_, 1);
@@ -264,10 +251,10 @@ void HelpWindow::open_page(USHORT page, bool remember) {
   if (panel != nullptr) {
     QString title = panel_title(*panel);
     heading_->setText(showPanelIds_ ? QString::number(page) + QStringLiteral(": ") + title : title);
-    help_set_markdown(*browser_->document(), panel->markdown);
+    document_->set_markdown(panel->markdown);
   } else {
     heading_->setText(QStringLiteral("Using help"));
-    help_set_markdown(*browser_->document(), HELP_USING_PAGE);
+    document_->set_markdown(HELP_USING_PAGE);
   }
   browser_->moveCursor(QTextCursor::Start);
   for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it)

@@ -11,6 +11,7 @@
 #include "platform/qt/help_library.h"
 #include "platform/api/os2_types.h"
 
+class HelpDocument;
 class QBoxLayout;
 class QEvent;
 class QKeyEvent;
@@ -85,6 +86,7 @@ class HelpWindow : public QWidget {
   std::vector<std::pair<QString, QPushButton*>> buttons_;
   QLabel* heading_ = nullptr;
   QTextBrowser* browser_ = nullptr;
+  HelpDocument* document_ = nullptr;  // the reading pane's
   QTabWidget* side_ = nullptr;
   QTreeWidget* contents_ = nullptr;
   QLineEdit* filter_ = nullptr;

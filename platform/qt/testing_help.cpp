@@ -68,8 +68,8 @@ HelpLibraryView read_help_library(const std::string& path) {
   HelpLibraryRead read = hlp_read_library(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   view.error = read.error;
   for (const HelpPanel& panel : read.library.panels) {
-    QTextDocument document;
-    help_set_markdown(document, panel.markdown);
+    HelpDocument document;
+    document.set_markdown(panel.markdown);
     view.panels.push_back({panel.number, panel.title, markdown_links(document), document.toPlainText().toStdString()});
   }
   return view;

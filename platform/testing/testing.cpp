@@ -28,6 +28,8 @@ int unexpectedModals = 0;
 std::vector<Fault> faults;
 std::map<std::string, int, std::less<>> callCounts;
 std::vector<std::string> libraryFolders;
+std::string speechLibrary;  // empty: the installed one
+int speechHold = 0;         // blocks played before a text is held
 
 // "data/words9.dat" matches "words9.dat": tests name files, the program paths.
 bool argument_matches(const Fault& fault, const char* argument) {
@@ -108,6 +110,10 @@ bool should_fail(const char* call, const char* argument) {
 
 void set_help_library_folders(std::vector<std::string> folders) { libraryFolders = std::move(folders); }
 const std::vector<std::string>& help_library_folders() { return libraryFolders; }
+void set_speech_library(const char* soname) { speechLibrary = soname != nullptr ? soname : ""; }
+const char* speech_library() { return speechLibrary.empty() ? nullptr : speechLibrary.c_str(); }
+void hold_speech_after(int blocks) { speechHold = blocks; }
+int speech_hold() { return speechHold; }
 
 int call_count(const char* call) {
   auto found = callCounts.find(std::string_view(call));
@@ -122,6 +128,8 @@ void reset() {
   unexpectedModals = 0;
   faults.clear();
   set_help_library_folders({});
+  speechLibrary.clear();
+  speechHold = 0;
   update_active();
 }
 

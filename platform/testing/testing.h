@@ -21,6 +21,8 @@ enum class Effect {
   Alarm,       // WinAlarm: alarmType
   MessageBox,  // WinMessageBox: owner, text, caption, hasCaption, style, windowId, result
   Paint,       // WinEndPaint of a WM_PAINT: window
+  Speech,      // SpkSpeak: text
+  SpeechStop,  // SpkStop while a recorded text had not been stopped
 };
 
 struct RecordedEffect {
@@ -229,6 +231,18 @@ struct HelpLibraryView {
   std::vector<Panel> panels;
 };
 HelpLibraryView read_help_library(const std::string& path);
+
+// ---- Speech (testing.cpp) ------------------------------------------------
+// The speech library looked for, as the program looks for it; null (the
+// default): the installed one. A name that cannot be found shows what a
+// machine without it does.
+void set_speech_library(const char* soname);
+const char* speech_library();
+// Holds a text being played once this many blocks of it have reached the
+// sound device, until it is stopped, so a test can stop it in the middle
+// without a race; 0 (the default): no hold. Set before SpkSpeak.
+void hold_speech_after(int blocks);
+int speech_hold();
 
 // ---- Failures on demand (testing.cpp) ------------------------------------
 // Makes the named call fail: "WinInitialize", "WinCreateMsgQueue",

@@ -123,7 +123,7 @@ TEST(Help, F1InTheAnswerDialogShowsTheDialogPanelAndTheRunGoesOn) {
 // own panel; Esc closes help, then the dialog, which changes nothing.
 TEST(Help, F1InTheOptionAndFileDialogsShowsTheirPanels) {
   const USHORT commands[] = {CMD_SIZE,  CMD_CANADA, CMD_DATE_TIME, CMD_NUMBERS,
-                             CMD_COLORS, CMD_OPEN,   CMD_SAVE_AS,   CMD_MY_WORDS};
+                             CMD_COLORS, CMD_OPEN,   CMD_SAVE_AS,   CMD_MY_WORDS, CMD_VOICE};
   Program program;
   program.script = [&commands](Session& s) {
     for (USHORT command : commands) {
@@ -135,7 +135,7 @@ TEST(Help, F1InTheOptionAndFileDialogsShowsTheirPanels) {
   EXPECT_EQ(run.lines({"help 7", "help 4", "help 5"}),
             (Lines{"help 7110 Words by Size", "help 7111 Canada", "help 7118 Date/Time", "help 7119 Numbers",
                    "help 7121 Colors", "help 4163 The Open Student Profile dialog",
-                   "help 4210 The Save Student Profile dialog", "help 5200 My words"}))
+                   "help 4210 The Save Student Profile dialog", "help 5200 My words", "help 5410 Words said aloud"}))
       << run.text();
   EXPECT_EQ(run.lines({"box", "unexpected"}), Lines{"unexpected dialogs 0"}) << run.text();
 }

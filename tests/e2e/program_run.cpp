@@ -77,6 +77,10 @@ std::string effect_line(const pmtest::RecordedEffect& e) {
              " text=" + escaped(e.text);
     case pmtest::Effect::Paint:
       return "paint " + owner_name(e.window);
+    case pmtest::Effect::Speech:
+      return "say " + e.text;
+    case pmtest::Effect::SpeechStop:
+      return "stop saying";
   }
   return "effect";
 }

@@ -136,15 +136,15 @@ std::function<void(HWND)> note_layout_and_escape(Session& s) {
   };
 }
 
-// The product information at start-up, the five option dialogs, My words
-// and the answer dialog; and those that Qt lays out: two message boxes (the
+// The product information at start-up, the five option dialogs, My words,
+// Voice and the answer dialog; and those that Qt lays out: two message boxes (the
 // statistics, the question before a file is overwritten) and the Open and
 // Save as dialogs, over their texts, buttons and fields.
 TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
   Program program = on_screen();
   program.inProductInfo = [](Session& s, HWND dialog) { note_layout(s, dialog); };
   program.script = [](Session& s) {
-    for (USHORT command : {CMD_SIZE, CMD_CANADA, CMD_NUMBERS, CMD_COLORS, CMD_DATE_TIME, CMD_MY_WORDS}) {
+    for (USHORT command : {CMD_SIZE, CMD_CANADA, CMD_NUMBERS, CMD_COLORS, CMD_DATE_TIME, CMD_MY_WORDS, CMD_VOICE}) {
       s.act_in_next(note_layout_and_escape(s));
       s.choose(command);
     }
@@ -169,7 +169,7 @@ TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
   Outcome run = run_program(program);
   EXPECT_EQ(run.lines({"layout", "unexpected"}),
             (Lines{"layout 1001 whole", "layout 3115 whole", "layout 200 whole", "layout 400 whole",
-                   "layout 500 whole", "layout 300 whole", "layout 5000 whole", "layout 3113 whole", "layout 0 whole",
+                   "layout 500 whole", "layout 300 whole", "layout 5000 whole", "layout 5400 whole", "layout 3113 whole", "layout 0 whole",
                    "layout 2000 whole", "layout 2001 whole", "layout 1001 whole", "unexpected dialogs 0"}))
       << run.text();
 }

@@ -1,17 +1,25 @@
-// Fuzz target: the help library reader on any bytes. Whatever it accepts
-// must keep the format's promises (numbers, levels and titles in range,
-// one title line, Markdown without trailing blank lines), and writing the
-// panels back in the format and reading them again must give the same
-// panels: so every "@@" escape, line end and level rule is read as the
-// format describes it, not only without a crash.
+// Fuzz target: the help library reader on any bytes, and Qt's Markdown on
+// what it accepts. Whatever the reader accepts must keep the format's
+// promises (numbers, levels and titles in range, one title line, Markdown
+// without trailing blank lines), and writing the panels back in the format
+// and reading them again must give the same panels: so every "@@" escape,
+// line end and level rule is read as the format describes it, not only
+// without a crash. Each accepted panel is then made into a document and
+// laid out as the help window shows it, and again grown to many times its
+// size and nesting where the reader still accepts that: a panel that Qt
+// takes long over fails the run through libFuzzer's timeout.
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/qt/help_library.h"
+#include "platform/qt/help_markdown.h"
 
 namespace {
 
@@ -65,7 +73,40 @@ bool same(const HelpLibrary& a, const HelpLibrary& b) {
   return true;
 }
 
+constexpr qreal PANE_WIDTH = 600;  // pels, about the help window's reading pane
+constexpr std::size_t REPEATED_BYTES = 12 * 1024;  // within a panel's bound
+
+void lay_out(std::string_view markdown) {
+  HelpDocument document;
+  document.set_markdown(markdown);
+  document.setTextWidth(PANE_WIDTH);
+  check(document.documentLayout()->documentSize().height() >= 0);
+}
+
+// A panel of about REPEATED_BYTES made of the panel's Markdown: its first
+// half again and again, then its second half as often, so that what the
+// fuzzer opened in the first half nests many times deeper ("*a _b " and
+// " b_ a*"), and lines and markup add up in one paragraph. It is laid out
+// when the reader still accepts it.
+void lay_out_repeated(const HelpPanel& panel) {
+  const std::string& markdown = panel.markdown;
+  if (markdown.empty()) return;
+  const std::size_t times = REPEATED_BYTES / markdown.size() + 1;
+  const std::size_t half = markdown.size() / 2;
+  HelpPanel repeated{1, 1, "A", {}};
+  for (std::size_t i = 0; i < times; ++i) repeated.markdown.append(markdown, 0, half);
+  for (std::size_t i = 0; i < times; ++i) repeated.markdown.append(markdown, half);
+  const HelpLibraryRead read = hlp_read_library(written(HelpLibrary{{repeated}}));
+  if (read.error.empty()) lay_out(read.library.panels.front().markdown);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(*argc, *argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -79,5 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (again.size() > HELP_LIBRARY_MAX_BYTES) return 0;
   const HelpLibraryRead reread = hlp_read_library(again);
   check(reread.error.empty() && same(read.library, reread.library));
+  for (const HelpPanel& panel : read.library.panels) {
+    lay_out(panel.markdown);
+    lay_out_repeated(panel);
+  }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/codepage.h"
+#include "platform/qt/codepage_utf8.h"
 
 namespace {
 
@@ -174,3 +175,15 @@ TEST(Codepage, TitlesReadFileNamesAsUtf8AndTheRestAsCp437) {
 }
 
 }  // namespace
+
+// Texts handed to libraries other than Qt (speech): every byte's character
+// in UTF-8, the same as Qt's conversion gives.
+TEST(Codepage, Utf8WithoutQtMatchesQtForEveryByte) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const char text[] = {char(byte), 'a', '\0'};
+    EXPECT_EQ(cp437_to_utf8(text), cp437_to_qstring(text).toStdString()) << "byte " << byte;
+  }
+  EXPECT_EQ(cp437_to_utf8("\x82l\x82phant"), "\xC3\xA9l\xC3\xA9phant");
+  EXPECT_EQ(cp437_to_utf8(""), "");
+  EXPECT_EQ(cp437_to_utf8(nullptr), "");
+}

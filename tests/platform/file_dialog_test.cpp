@@ -424,6 +424,15 @@ TEST_F(SettingsFileTest, ALinkToAFileNotOfOurOwnIsNotWrittenThrough) {
       EXPECT_TRUE(fs::is_fifo(fifo)) << file << " -> " << target;
     }
   }
+  // Another name of a file of the user's (a hard link), even one that
+  // reads as settings, is not written over in place.
+  fs::remove_all(config());
+  std::ofstream(notes) << "[General]\n";
+  make(ours());
+  fs::create_hard_link(notes, ours());
+  open_then_save();
+  EXPECT_EQ(contents(notes), "[General]\n");
+  EXPECT_EQ(fs::hard_link_count(notes), 2u);
 }
 
 // A link to a settings file of ours elsewhere (kept with the user's other

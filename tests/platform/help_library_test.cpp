@@ -79,6 +79,75 @@ TEST(HelpLibrary, RefusesMalformedLibrariesWithTheirFirstFault) {
   }
 }
 
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Lines of a list, each item one level deeper than the one before.
+std::string nested_list(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += std::string(std::size_t(2 * i), ' ') + "- item\n";
+  return text;
+}
+
+// Markdown whose nesting or markup Qt takes a long time over (growing with
+// the square of it) is refused with where it passes the bound; the same
+// shapes within the bounds are read.
+TEST(HelpLibrary, RefusesPanelsNestedOrMarkedUpBeyondTheBounds) {
+  struct Case {
+    const char* name;
+    std::string markdown;
+    std::string error;  // "" when the panel is read
+  };
+  const std::string nested = "line 3: markup nested deeper than 32 levels";
+  const std::string lines = "more than 128 lines without a blank line between them";
+  const std::string markup = "line 3: more than 256 markup characters without a blank line between them";
+  const Case cases[] = {
+      {"emphasis", repeated("*a _b ", 10000) + "x" + repeated(" b_ a*", 10000), nested},
+      {"emphasis, 32 levels", repeated("*a _b ", 16) + "x" + repeated(" b_ a*", 16), ""},
+      {"emphasis across lines", repeated("*a\n", 40), "line 35: markup nested deeper than 32 levels"},
+      {"alternating emphasis", repeated("*_", 20000) + "x" + repeated("_*", 20000), markup},
+      {"brackets", std::string(500000, '['), nested},
+      {"brackets, 32 levels", std::string(32, '[') + "x" + std::string(32, ']'), ""},
+      {"tags", repeated("<div>", 200000), nested},
+      {"tags, closed", repeated("<b>x</b> ", 20), ""},
+      {"block quotes", std::string(33, '>') + " x", nested},
+      {"block quotes, 32 levels", std::string(32, '>') + " x", ""},
+      {"list items on a line", repeated("- ", 33) + "x", nested},
+      {"numbered items on a line", repeated("1. ", 33) + "x", nested},
+      {"indented lists", nested_list(40), "line 35: markup nested deeper than 32 levels"},
+      {"indented lists, 16 levels", nested_list(16), ""},
+      {"a long paragraph", repeated("word\n", 129), "line 131: " + lines},
+      {"long paragraphs", repeated(repeated("word\n", 128) + "\n", 3), ""},
+      {"a long table", "a | b\n--|--\n" + repeated("x | y\n", 200), "line 131: " + lines},
+      {"many spans", repeated("*a* ", 130), markup},
+      {"many spans, in paragraphs", repeated(repeated("*a* ", 64) + "\n\n", 10), ""},
+      {"a long list", repeated("- item\n\n", 129), "line 259: more than 128 list items"},
+      {"long lists", repeated("- item\n", 64) + "\nText.\n\n" + repeated("1. item\n", 64), ""},
+      {"code spans of many lengths", [] {
+         std::string text;
+         for (std::size_t n = 1; n <= 1000; ++n) text += std::string(n, '`') + "a";
+         return text;
+       }(), "line 3: more than 256"},
+      {"escaped markup", repeated("\\[", 127), ""},
+      {"a large panel", repeated("Some words in a paragraph.\n\n", 650), "a panel of more than 16 KiB"},
+  };
+  for (const Case& c : cases) {
+    HelpLibraryRead read = hlp_read_library("@help-library 1\n@panel 5 1 A\n" + c.markdown + "\n@panel 6 1 B\nNext.\n");
+    if (c.error.empty()) {
+      EXPECT_EQ(read.error, "") << c.name;
+      EXPECT_EQ(read.library.panels.size(), 2u) << c.name;
+    } else {
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+      EXPECT_TRUE(read.library.panels.empty()) << c.name;
+    }
+  }
+  HelpLibraryRead titled = hlp_read_library("@help-library 1\n@panel 5 1 " + std::string(257, 'T') + "\nText.\n");
+  EXPECT_EQ(titled.error, "line 2: a title of more than 256 bytes");
+}
+
 // Going back up the contents by any number of levels is how books go.
 TEST(HelpLibrary, LevelsMayClimbBackByAnyNumber) {
   HelpLibraryRead read = hlp_read_library("@help-library 1\n@panel 1 1 A\n@panel 2 2 B\n@panel 3 3 C\n@panel 4 1 D\n");

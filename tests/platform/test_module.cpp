@@ -89,6 +89,13 @@ const DialogItemTemplate testListControls[] = {
     {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 5, 5, 40, 14, {}},
 };
 
+const DialogItemTemplate testChoiceControls[] = {
+    // class, text, style, id, x, y, cx, cy, pres params
+    {WC_COMBOBOX, "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, TEST_DROP_DOWN, 10, 30, 100, 12, {}},
+    {WC_BUTTON, "OK", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, USHORT(DID_OK), 5, 5, 40, 14, {}},
+    {WC_BUTTON, "Esc", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, USHORT(DID_CANCEL), 51, 5, 40, 14, {}},
+};
+
 const DialogTemplate testDialogs[] = {
     // id, codepage, frame flags, focus item, frame {class, text, style, id, x, y, cx, cy, pres params}, controls, control count
     {TEST_DIALOG_EMPTY, 437, 0, 0, {WC_FRAME, "Empty", 0, USHORT(TEST_DIALOG_EMPTY), 0, 0, 100, 50, {}}, nullptr, 0},
@@ -106,6 +113,9 @@ const DialogTemplate testDialogs[] = {
     {TEST_DIALOG_LIST, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
      {WC_FRAME, "List", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_LIST), 100, 50, 140, 95, {}},
      testListControls, rows(testListControls)},
+    {TEST_DIALOG_CHOICE, 437, FCF_TITLEBAR | FCF_SYSMENU, 0,
+     {WC_FRAME, "Choice", WS_VISIBLE | FS_DLGBORDER, USHORT(TEST_DIALOG_CHOICE), 128, 51, 120, 50, {}},
+     testChoiceControls, rows(testChoiceControls)},
 };
 
 const ULONG testIconPalette[] = {0x000000, 0xFFFFFF};

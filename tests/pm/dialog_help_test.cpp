@@ -65,6 +65,7 @@ TEST_F(DialogHelp, EachDialogAsksForItsOwnPanelOrTheDefault) {
       {"colours", DLG_COLORS, PANEL_COLORS},
       {"size", DLG_SIZE, PANEL_SIZE},
       {"my words", DLG_MY_WORDS, PANEL_MY_WORDS},
+      {"voice", DLG_VOICE, PANEL_VOICE},
       {"answer entry", DLG_ENTRY, PANEL_DIALOG_DEFAULT},
       {"product information", DLG_PRODUCT_INFO, PANEL_DIALOG_DEFAULT},
       {"any other", 4242, PANEL_DIALOG_DEFAULT},

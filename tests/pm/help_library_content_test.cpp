@@ -16,7 +16,8 @@ namespace {
 // The panels the program's code asks for by number.
 constexpr USHORT CODE_PANELS[] = {PANEL_KEYS_HELP, PANEL_OPEN_PROFILE, PANEL_SAVE_PROFILE, PANEL_DIALOG_DEFAULT,
                                   PANEL_SIZE,      PANEL_CANADA,       PANEL_DATE_TIME,    PANEL_NUMBERS,
-                                  PANEL_COLORS,    PANEL_MY_WORDS,     PANEL_MISSED_WORDS};
+                                  PANEL_COLORS,    PANEL_MY_WORDS,     PANEL_MISSED_WORDS,
+                                  PANEL_VOICE};
 
 // Every panel the program names: its code's and its help tables'.
 std::set<USHORT> named_panels() {
@@ -46,7 +47,7 @@ TEST_F(ShippedLibrary, ReadsAndHoldsEveryPanelTheProgramNames) {
   std::set<USHORT> held;
   for (const auto& panel : library_.panels) held.insert(panel.number);
   std::set<USHORT> named = named_panels();
-  EXPECT_EQ(named.size(), 24u) << "the program's 24 panels";
+  EXPECT_EQ(named.size(), 25u) << "the program's 25 panels";
   for (USHORT panel : named) EXPECT_TRUE(held.count(panel)) << "panel " << panel << " is missing";
 }
 

@@ -149,6 +149,7 @@ TEST_F(Help, EveryDialogFindsItsPanelInTheLibrary) {
       {DLG_SIZE, PANEL_SIZE, "Words by Size"},          {DLG_CANADA, PANEL_CANADA, "Canada"},
       {DLG_NUMBERS, PANEL_NUMBERS, "Numbers"},          {DLG_COLORS, PANEL_COLORS, "Colors"},
       {DLG_DATE_TIME, PANEL_DATE_TIME, "Date/Time"},   {DLG_MY_WORDS, PANEL_MY_WORDS, "My words"},
+      {DLG_VOICE, PANEL_VOICE, "Words said aloud"},
       {DLG_ENTRY, PANEL_DIALOG_DEFAULT, "The spelling box and product information"},
   };
   for (const Case& c : cases) {

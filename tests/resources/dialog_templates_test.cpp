@@ -46,6 +46,7 @@ struct Dialog {
 constexpr ULONG FRAME = WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER;
 constexpr ULONG CHECK_BOX = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr ULONG PUSH_BUTTON = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr ULONG DROP_DOWN_LIST = WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST;
 constexpr ULONG HELP_BUTTON = WS_VISIBLE | BS_NOPOINTERFOCUS | BS_HELP | BS_PUSHBUTTON;
 constexpr USHORT UNADDRESSED = 0xFFFF;  // id -1
 const std::string ICON_1("\xFF\x01\x00", 3);
@@ -139,6 +140,20 @@ const Dialog DIALOGS[] = {
          {"Esc",               WC_BUTTON, 2,    "Esc",                              PUSH_BUTTON,                              52, 5,   40,  14, {}},
          {"Help",              WC_BUTTON, 3,    "Help",                             HELP_BUTTON,                              98, 5,   40,  14, {}},
      }},
+    {"Voice", 5400, "Voice", FRAME, FCF_TITLEBAR | FCF_SYSMENU, 80, 45, 200, 100,
+     {
+         // what               class        id    text                    style                                                    x    y   cx   cy  presentation parameters
+         {"say aloud",         WC_BUTTON,   5401, "~Say each word aloud", CHECK_BOX,                                               6,   84, 120, 10, {}},
+         {"why no voice",      WC_STATIC,   5405, "",                     WS_VISIBLE | SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK,  6,   64, 188, 18, {}},
+         {"voice label",       WC_STATIC,   5406, "Voice:",               WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER,             6,   46, 32,  10, {}},
+         {"voices",            WC_COMBOBOX, 5402, "",                     DROP_DOWN_LIST,                                          40,  45, 154, 12, {}},
+         {"speed label",       WC_STATIC,   5407, "Speed:",               WS_VISIBLE | SS_TEXT | DT_LEFT | DT_VCENTER,             6,   28, 32,  10, {}},
+         {"speeds",            WC_COMBOBOX, 5403, "",                     DROP_DOWN_LIST,                                          40,  27, 60,  12, {}},
+         {"Try it",            WC_BUTTON,   5404, "~Try it",              PUSH_BUTTON,                                             144, 26, 50,  14, {}},
+         {"OK",                WC_BUTTON,   1,    "OK",                   PUSH_BUTTON | BS_DEFAULT,                                6,   5,  40,  14, {}},
+         {"Esc",               WC_BUTTON,   2,    "Esc",                  PUSH_BUTTON,                                             52,  5,  40,  14, {}},
+         {"Help",              WC_BUTTON,   3,    "Help",                 HELP_BUTTON,                                             98,  5,  40,  14, {}},
+     }},
 };
 
 // ---- Rows as text ------------------------------------------------------------
@@ -150,6 +165,7 @@ std::string class_name(ULONG windowClass) {
     case WC_BUTTON: return "button";
     case WC_ENTRYFIELD: return "entry field";
     case WC_MLE: return "multi-line entry";
+    case WC_COMBOBOX: return "drop-down list";
     default: return rows::hex(windowClass);
   }
 }
@@ -205,10 +221,10 @@ const DialogTemplate* find_dialog(USHORT id) {
 
 // ---- Tests ---------------------------------------------------------------------
 
-TEST(DialogTemplates, TheModuleHoldsExactlyTheEightDialogs) {
+TEST(DialogTemplates, TheModuleHoldsExactlyTheNineDialogs) {
   std::multiset<ULONG> ids;
   for (USHORT i = 0; i < programModule.dialogCount; ++i) ids.insert(programModule.dialogs[i].id);
-  EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115, 5000}));
+  EXPECT_EQ(ids, (std::multiset<ULONG>{200, 300, 400, 500, 1001, 3113, 3115, 5000, 5400}));
 }
 
 void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.name; }

@@ -44,6 +44,7 @@ const Subtable SUBTABLES[] = {
          {"Save",                1300, 2240},
          {"Save as...",          1400, 2250},
          {"My words...",         5100, 5200},
+         {"Voice...",            5110, 5410},
          {"Help",                9000, 2910},
          {"Help index",          9400, 2920},
          {"General help",        9200, 2930},

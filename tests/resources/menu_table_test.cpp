@@ -38,6 +38,7 @@ const Item MAIN_MENU[] = {
     {1,       MIS_TEXT,      3007, "~Date/Time..."},
     {1,       MIS_SEPARATOR, 0,    nullptr},
     {1,       MIS_TEXT,      5100, "My ~words..."},
+    {1,       MIS_TEXT,      5110, "~Voice..."},
     {0,       MIS_TEXT,      3000, "~Start"},
     {0,       MIS_TEXT,      3003, "~Finish"},
     {0,       SUBMENU,       9000, "~Help"},

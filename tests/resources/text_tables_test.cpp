@@ -52,6 +52,8 @@ const Text MESSAGES[] = {
     {34,   "MSG_ENTRY_CONTROL",       "Line %lu: \"%s\" holds a control character."},
     {35,   "MSG_TOO_MANY_ENTRIES",    "Line %lu: \"%s\": a list holds 1,000 entries."},
     {36,   "MSG_LIST_NOT_KEPT",       "Your word list could not be kept."},
+    {48,   "MSG_NO_VOICE",            "The words cannot be said aloud.  %s"},
+    {49,   "MSG_VOICE_NOT_KEPT",      "Your voice settings could not be kept."},
 };
 
 // Every id that has a text in the bundles, with the text; an id given
@@ -95,9 +97,10 @@ TEST(MessageTable, EveryMessageAndNoOther) {
 }
 
 // Ids 0 to 15 in the first bundle, 16 to 31 in the second, the teacher's
-// own list's from 32 in the third.
-TEST(MessageTable, ThreeBundlesOfSixteenIds) {
-  EXPECT_EQ(first_ids(programModule.messages, programModule.messageBundleCount), (std::vector<USHORT>{0, 16, 32}));
+// own list's from 32 in the third, the voice's from 48 in the fourth.
+TEST(MessageTable, FourBundlesOfSixteenIds) {
+  EXPECT_EQ(first_ids(programModule.messages, programModule.messageBundleCount),
+            (std::vector<USHORT>{0, 16, 32, 48}));
 }
 
 }  // namespace
