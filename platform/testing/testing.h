@@ -121,7 +121,7 @@ WindowFunctions window_functions(HWND frame);
 std::string control_text(HWND dialog, ULONG id);  // UTF-8
 HWND focus_window();
 
-// ---- What a screen reader is told (platform/qt/testing_access.cpp) -------------------
+// ---- What a screen reader is told (platform/qt/testing_access.cpp) -------
 // From now on records what Qt's accessibility is told, instead of sending
 // it to AT-SPI; first waits (up to seconds) until it is active, which it is
 // where a session bus has accessibility switched on, as a screen reader
@@ -146,7 +146,7 @@ struct AccessEvent {
 };
 std::vector<AccessEvent> take_accessibility_events();
 
-// ---- How a window lays out its controls (platform/qt/testing_layout.cpp) --------------
+// ---- How a window lays out its controls (platform/qt/testing_layout.cpp) --
 // Rectangles in pels, from the top left of the window's client area (a
 // dialog's frame without the title bar the window manager adds).
 struct Box {

@@ -39,10 +39,10 @@ constexpr USHORT TEST_LIST = 13;
 constexpr USHORT TEST_LIST_CHECK = 14;
 constexpr USHORT TEST_HELP_BUTTON = 3;
 constexpr ULONG TEST_DIALOG_LETTERS = 113;   // a text and an entry field in a face with ligatures, OK
-constexpr ULONG TEST_DIALOG_NARROW = 114;    // title bar, a title far wider than its frame, OK
+constexpr ULONG TEST_DIALOG_NARROW = 115;    // title bar, a title far wider than its frame, OK
 constexpr USHORT TEST_LETTERS_TEXT = 3120;
 constexpr USHORT TEST_CONTROL_NONE = 999;    // an id neither dialog has
-constexpr ULONG TEST_DIALOG_CHOICE = 115;    // a drop-down list, OK (the default) and Esc
+constexpr ULONG TEST_DIALOG_CHOICE = 114;    // a drop-down list, OK (the default) and Esc
 constexpr USHORT TEST_DROP_DOWN = 21;
 
 // The help manager: a help table with rows for the test frame (menu
