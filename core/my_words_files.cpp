@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
-#include <system_error>
+#include <string_view>
 
 #include "core/my_words.h"
 #include "platform/api/dos_api.h"
@@ -25,6 +25,7 @@ constexpr char FOLDER_FILE[] = "list-folder";      // the list dialogs' folder, 
 // UTF-8, with its line feeds and a byte-order mark is below this.
 constexpr ULONG LARGEST_LIST_FILE = 128 * 1024;
 constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
+constexpr ULONG LARGEST_TICK_FILE = 16;
 constexpr ULONG FOLDER_PATH_SIZE = 4096;  // bytes with the NUL
 
 std::string kept_file(const char* name) {
@@ -33,33 +34,17 @@ std::string kept_file(const char* name) {
   return (fs::path(folder) / PROGRAM_FOLDER / name).string();
 }
 
-// The whole file, at most limit bytes; false when it cannot be read or is
-// longer.
+// The whole file if it is a regular file of at most limit bytes; false when
+// it is missing, larger, or anything else (a FIFO is never opened).
 bool read_bytes(const std::string& path, ULONG limit, std::string& bytes) {
-  HFILE file = NULLHANDLE;
-  ULONG action = 0;
-  if (path.empty() || DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL,
-                              OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
-                              OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR)
+  bytes.assign(limit, '\0');
+  ULONG got = 0;
+  if (path.empty() || DosReadSettingsFile(path.c_str(), bytes.data(), limit, &got) != NO_ERROR) {
+    bytes.clear();
     return false;
-  bytes.clear();
-  char buffer[4096];
-  bool read = true;
-  for (;;) {
-    ULONG got = 0;
-    if (DosRead(file, buffer, sizeof buffer, &got) != NO_ERROR) {
-      read = false;
-      break;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, got);
-    if (bytes.size() > limit) {
-      read = false;
-      break;
-    }
   }
-  DosClose(file);
-  return read;
+  bytes.resize(got);
+  return true;
 }
 
 std::string utf8_to_cp437(std::string bytes) {
@@ -93,17 +78,38 @@ std::vector<std::string> good_entries(const std::string& text) {
   return entries;
 }
 
-// Written as profiles are: all old or all new at every moment.
-bool write_whole(const char* path, const std::string& bytes) {
-  return DosReplaceFile(path, bytes.data(), ULONG(bytes.size())) == NO_ERROR;
+bool is_text_line(std::string_view line) {
+  return std::none_of(line.begin(), line.end(), [](char c) { return c == '\0' || c == '\n'; });
 }
 
-bool keep(const char* name, const std::string& bytes) {
+// What an existing kept file must read as before it is replaced, so that a
+// link to some other file of the user's is never written through. The list:
+// every line an entry that keeps the rules, as in any list written here (a
+// user's notes have a longer line or a tab somewhere); a list edited by hand
+// into one that breaks them is left for the teacher to mend.
+BOOL is_kept_list(PCSZ bytes, ULONG length) {
+  return check_list(utf8_to_cp437(std::string(bytes, length))).fault == EntryFault::None;
+}
+
+// The tick: "1" or "0", its line feed, or nothing.
+BOOL is_kept_tick(PCSZ bytes, ULONG length) {
+  const std::string_view text(bytes, length);
+  return text.empty() || text == "0" || text == "1" || text == "0\n" || text == "1\n";
+}
+
+// The folder: one absolute path, ending in its line feed or not.
+BOOL is_kept_folder(PCSZ bytes, ULONG length) {
+  std::string_view text(bytes, length);
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  return text.empty() || (text.starts_with('/') && is_text_line(text));
+}
+
+// Written as profiles are (all old or all new at every moment), and only
+// over a file of its kind.
+bool keep(const char* name, const std::string& bytes, ULONG largest, PFNISSETTINGS isOwn) {
   const std::string path = kept_file(name);
-  if (path.empty()) return false;
-  std::error_code error;
-  fs::create_directories(fs::path(path).parent_path(), error);
-  return write_whole(path.c_str(), bytes);
+  return !path.empty() &&
+         DosReplaceSettingsFile(path.c_str(), bytes.data(), ULONG(bytes.size()), largest, isOwn) == NO_ERROR;
 }
 
 }  // namespace
@@ -112,12 +118,12 @@ void load_my_words() {
   std::string bytes;
   myWords.entries.clear();
   if (read_bytes(kept_file(LIST_FILE), LARGEST_LIST_FILE, bytes)) myWords.entries = good_entries(utf8_to_cp437(bytes));
-  myWords.practise = read_bytes(kept_file(TICK_FILE), 16, bytes) && bytes.starts_with("1");
+  myWords.practise = read_bytes(kept_file(TICK_FILE), LARGEST_TICK_FILE, bytes) && bytes.starts_with("1");
 }
 
 bool store_my_words() {
-  bool list = keep(LIST_FILE, cp437_to_utf8(list_text(myWords.entries)));
-  bool tick = keep(TICK_FILE, myWords.practise ? "1\n" : "0\n");
+  bool list = keep(LIST_FILE, cp437_to_utf8(list_text(myWords.entries)), LARGEST_LIST_FILE, is_kept_list);
+  bool tick = keep(TICK_FILE, myWords.practise ? "1\n" : "0\n", LARGEST_TICK_FILE, is_kept_tick);
   return list && tick;
 }
 
@@ -129,7 +135,9 @@ bool read_list_file(const char* path, std::string& text) {
 }
 
 bool write_list_file(const char* path, const std::vector<std::string>& entries) {
-  return path != nullptr && write_whole(path, cp437_to_utf8(list_text(entries)));
+  if (path == nullptr) return false;
+  const std::string bytes = cp437_to_utf8(list_text(entries));
+  return DosReplaceFile(path, bytes.data(), ULONG(bytes.size())) == NO_ERROR;  // all old or all new
 }
 
 std::string list_folder() {
@@ -141,5 +149,5 @@ std::string list_folder() {
 
 void remember_list_folder(const char* filePath) {
   if (filePath == nullptr) return;
-  keep(FOLDER_FILE, fs::path(filePath).parent_path().string() + "\n");
+  keep(FOLDER_FILE, fs::path(filePath).parent_path().string() + "\n", FOLDER_PATH_SIZE, is_kept_folder);
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-// Reads the kept list and tick into myWords. A missing file leaves the list
-// empty and unticked; a line that breaks a rule (a file edited by hand) is
-// left out.
+// Reads the kept list and tick into myWords. A missing file, or anything
+// but a small regular file in its place, leaves the list empty and
+// unticked; a line that breaks a rule (a file edited by hand) is left out.
 void load_my_words();
 // Keeps myWords' list and tick, each file written so that a failed write
-// leaves the old one whole. False when either could not be written.
+// leaves the old one whole, and only over a file of its kind (anything else
+// in its place, or a link to it, is left as it is). False when either could
+// not be written.
 bool store_my_words();
 
 // A list file's text in code page 437, characters the code page lacks and

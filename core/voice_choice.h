@@ -13,9 +13,10 @@ struct VoiceChoice {
 };
 extern VoiceChoice voiceChoice;
 
-// Reads the kept choice into voiceChoice; a missing or unreadable file, or
-// a line that makes no sense, leaves the default for what it held.
+// Reads the kept choice into voiceChoice; a missing or unreadable file (or
+// anything but a small regular file), or a line that makes no sense, leaves
+// the default for what it held.
 void load_voice_choice();
-// Keeps voiceChoice; false when the file could not be written (the old one
-// is then as it was).
+// Keeps voiceChoice; false when the file could not be written, or what is in
+// its place is no choice of ours (the old one is then as it was).
 bool store_voice_choice();

@@ -53,7 +53,7 @@ bool cp_make_folders(const std::string& folder) {
 // is nothing that may be replaced. A replaced file must be the user's own,
 // have no other name (a hard link to the user's notes would be written in
 // place) and read as isOwn says.
-std::string cp_replaced_file(const std::string& path, std::size_t maxBytes, IsOwnFile isOwn) {
+std::string cp_replaced_file(const std::string& path, std::size_t maxBytes, const IsOwnFile& isOwn) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? path : std::string();
   std::string target = path;
@@ -72,7 +72,8 @@ std::string cp_replaced_file(const std::string& path, std::size_t maxBytes, IsOw
 
 }  // namespace
 
-bool cp_replace_regular_file(const std::string& path, std::string_view bytes, std::size_t maxBytes, IsOwnFile isOwn) {
+bool cp_replace_regular_file(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                             const IsOwnFile& isOwn) {
   const std::string target = cp_replaced_file(path, maxBytes, isOwn);
   if (target.empty() || !cp_make_folders(cp_folder_of(target))) return false;
   return DosReplaceFile(target.c_str(), bytes.data(), ULONG(bytes.size())) == NO_ERROR;

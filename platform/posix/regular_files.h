@@ -4,6 +4,7 @@
 // a profile is, but only when they are the caller's own.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ FileRead cp_read_regular_file(const std::string& path, std::size_t maxBytes, std
 
 // Whether bytes read from an existing file are a file of the caller's own
 // kind (its settings), so that it may be replaced.
-using IsOwnFile = bool (*)(std::string_view bytes);
+using IsOwnFile = std::function<bool(std::string_view bytes)>;
 
 // Replaces the file named by path with bytes as a profile is replaced
 // (DosReplaceFile: a new file beside it, written through to the disk,
@@ -33,4 +34,5 @@ using IsOwnFile = bool (*)(std::string_view bytes);
 // and stays. Anything else (a FIFO, a device, a folder, a link to another
 // kind of file, a file too large or not of the user's) is left as it is,
 // and false returned. Missing folders are made, for the user only.
-bool cp_replace_regular_file(const std::string& path, std::string_view bytes, std::size_t maxBytes, IsOwnFile isOwn);
+bool cp_replace_regular_file(const std::string& path, std::string_view bytes, std::size_t maxBytes,
+                             const IsOwnFile& isOwn);

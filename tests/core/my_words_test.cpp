@@ -3,6 +3,7 @@
 // folder and in list files.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "core/practice_run.h"
 #include "core/random.h"
 #include "core_test_support.h"
+#include "tests/support/fifo_reader_watch.h"
 
 namespace {
 
@@ -238,6 +240,104 @@ TEST_F(MyWordsFiles, ListFilesBothWays) {
   EXPECT_FALSE(read_list_file(path.c_str(), text)) << "larger than any list";
   remember_list_folder(path.c_str());
   EXPECT_EQ(list_folder(), folder_.string());
+}
+
+// A FIFO in place of a kept file is never opened (start-up and the list
+// dialogs would wait on it for good): it counts as missing, cannot be kept,
+// and stays.
+TEST_F(MyWordsFiles, AFifoInPlaceOfAKeptFileIsNeverOpenedAndStays) {
+  for (const char* name : {"my-words.txt", "practise-my-words", "list-folder"}) {
+    const std::filesystem::path file = folder_ / "data/Tavrolt" / name;
+    std::filesystem::remove_all(folder_ / "data");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    FifoReaderWatch watch(file);
+    load_my_words();
+    EXPECT_EQ(list_folder(), "") << name;
+    myWords = {{"one"}, true};
+    EXPECT_EQ(store_my_words(), std::strcmp(name, "list-folder") == 0) << name << ": the list and tick are kept";
+    remember_list_folder((folder_ / "week.txt").c_str());
+    EXPECT_FALSE(watch.opened()) << name;
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(file))) << name;
+  }
+}
+
+// A kept file that is a symbolic link to a user's notes, or another name
+// (hard link) of them, is not written through or in place; the notes and
+// the link stay, and the list is reported as not kept.
+TEST_F(MyWordsFiles, ALinkToAFileNotOfOurOwnIsNotWrittenThrough) {
+  const std::filesystem::path kept = folder_ / "data/Tavrolt/my-words.txt";
+  const std::filesystem::path notes = folder_ / "notes.txt";
+  const std::string text = "Spelling test on Friday\nAsk Sam's mother about the school trip.\n";
+  for (bool hard : {false, true}) {
+    std::filesystem::remove_all(folder_ / "data");
+    std::filesystem::create_directories(kept.parent_path());
+    std::ofstream(notes, std::ios::binary) << text;
+    if (hard) std::filesystem::create_hard_link(notes, kept); else std::filesystem::create_symlink(notes, kept);
+    myWords = {{"one"}, false};
+    EXPECT_FALSE(store_my_words()) << hard;
+    EXPECT_EQ(bytes_of(notes), text) << hard;
+    EXPECT_EQ(std::filesystem::is_symlink(kept), !hard);
+  }
+  // Nor is a file named for the tick or the folder that holds other text.
+  for (const char* name : {"practise-my-words", "list-folder"}) {
+    std::filesystem::remove_all(folder_ / "data");
+    std::filesystem::create_directories(kept.parent_path());
+    std::ofstream(notes, std::ios::binary) << text;
+    std::filesystem::create_symlink(notes, folder_ / "data/Tavrolt" / name);
+    myWords = {{"one"}, false};
+    store_my_words();
+    remember_list_folder((folder_ / "week.txt").c_str());
+    EXPECT_EQ(bytes_of(notes), text) << name;
+  }
+}
+
+// A link to a list of ours kept elsewhere (with the user's other settings)
+// is read and written through, and stays a link; so is a file edited by
+// hand whose lines keep the rules.
+TEST_F(MyWordsFiles, ALinkToAListOfOurOwnIsWrittenThrough) {
+  const std::filesystem::path kept = folder_ / "data/Tavrolt/my-words.txt";
+  const std::filesystem::path elsewhere = folder_ / "dotfiles/my-words.txt";
+  std::filesystem::create_directories(elsewhere.parent_path());
+  std::filesystem::create_directories(kept.parent_path());
+  std::ofstream(elsewhere, std::ios::binary) << "\xEF\xBB\xBFone\r\n  two \n\n";
+  std::filesystem::create_symlink(elsewhere, kept);
+  load_my_words();
+  EXPECT_EQ(myWords.entries, (Entries{"one", "two"}));
+  myWords.entries.push_back("three");
+  EXPECT_TRUE(store_my_words());
+  EXPECT_EQ(bytes_of(elsewhere), "one\ntwo\nthree\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(kept));
+}
+
+// A kept list larger than any list (a file that grew by mistake) is not
+// read, and left as it is.
+TEST_F(MyWordsFiles, AKeptListTooLargeIsIgnoredAndLeftAlone) {
+  const std::filesystem::path kept = folder_ / "data/Tavrolt/my-words.txt";
+  std::filesystem::create_directories(kept.parent_path());
+  const std::string large = "one\n" + std::string(200 * 1024, '\n');
+  std::ofstream(kept, std::ios::binary) << large;
+  load_my_words();
+  EXPECT_TRUE(myWords.entries.empty());
+  myWords = {{"two"}, false};
+  EXPECT_FALSE(store_my_words());
+  EXPECT_EQ(bytes_of(kept), large);
+}
+
+// The largest list there can be (1,000 entries of 32 characters, nearly
+// all of three bytes in UTF-8) is kept, replaced and read back whole.
+TEST_F(MyWordsFiles, TheLargestListIsKeptAndReadBack) {
+  Entries entries;
+  for (int n = 0; n < 1000; ++n) {
+    const std::string number = std::to_string(1000 + n).substr(1);
+    entries.push_back(std::string(29, '\xC4') + number);  // ─: three bytes
+  }
+  myWords = {entries, true};
+  ASSERT_TRUE(store_my_words());
+  ASSERT_TRUE(store_my_words()) << "and replaced again";
+  myWords = MyWords{};
+  load_my_words();
+  EXPECT_EQ(myWords.entries, entries);
 }
 
 // Without an absolute XDG_DATA_HOME the folder is ~/.local/share.

@@ -2,6 +2,7 @@
 // or cut short read as far as it makes sense, the rest left at its default.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "core/voice_choice.h"
 #include "platform/api/speech.h"
+#include "tests/support/fifo_reader_watch.h"
 
 namespace {
 
@@ -81,6 +83,56 @@ TEST_F(VoiceChoiceTest, AFileThatMakesNoSenseLeavesTheDefaults) {
     EXPECT_EQ(voiceChoice.voiceId, c.voiceId) << c.name;
     EXPECT_EQ(voiceChoice.speed, c.speed) << c.name;
   }
+}
+
+// A FIFO in place of the file is never opened (start-up would wait on it
+// for good): the defaults hold, nothing is kept, and the FIFO stays.
+TEST_F(VoiceChoiceTest, AFifoInPlaceOfTheFileIsNeverOpenedAndStays) {
+  fs::create_directories(kept().parent_path());
+  ASSERT_EQ(mkfifo(kept().c_str(), 0600), 0);
+  FifoReaderWatch watch(kept());
+  voiceChoice = {true, "left over", SPK_SPEED_SLOW};
+  load_voice_choice();
+  EXPECT_FALSE(voiceChoice.sayWords);
+  EXPECT_EQ(voiceChoice.voiceId, "");
+  EXPECT_FALSE(store_voice_choice());
+  EXPECT_FALSE(watch.opened());
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(kept())));
+}
+
+// A file far larger than any choice, whatever its first lines, is not read
+// (nor held in memory) and is left as it is.
+TEST_F(VoiceChoiceTest, AFileTooLargeIsIgnoredAndLeftAlone) {
+  const std::string large = "1\ngmw/en\nslow\n" + std::string(1024 * 1024, '\n');
+  write_kept(large);
+  load_voice_choice();
+  EXPECT_FALSE(voiceChoice.sayWords);
+  EXPECT_EQ(voiceChoice.voiceId, "");
+  EXPECT_EQ(voiceChoice.speed, SPK_SPEED_NORMAL);
+  voiceChoice = {true, "roa/fr", SPK_SPEED_NORMAL};
+  EXPECT_FALSE(store_voice_choice());
+  EXPECT_EQ(read_kept(), large);
+}
+
+// A link to a user's notes is not written through; a link to a choice of
+// ours kept elsewhere is, and stays a link.
+TEST_F(VoiceChoiceTest, OnlyALinkToAChoiceOfOurOwnIsWrittenThrough) {
+  const fs::path notes = folder_ / "notes.txt";
+  const std::string text = "Monday: spelling.\nTuesday: reading.\nWednesday: sums.\nThursday: the trip.\n";
+  std::ofstream(notes) << text;
+  fs::create_directories(kept().parent_path());
+  fs::create_symlink(notes, kept());
+  voiceChoice = {true, "roa/fr", SPK_SPEED_NORMAL};
+  EXPECT_FALSE(store_voice_choice());
+  std::ifstream in(notes);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
+  fs::remove(kept());
+  const fs::path elsewhere = folder_ / "dotfiles-voice";
+  std::ofstream(elsewhere) << "0\ngmw/en\nnormal\n";
+  fs::create_symlink(elsewhere, kept());
+  EXPECT_TRUE(store_voice_choice());
+  EXPECT_EQ(read_kept(), "1\nroa/fr\nnormal\n");
+  EXPECT_TRUE(fs::is_symlink(kept()));
 }
 
 // A data folder that cannot be made (a file stands where it should be):

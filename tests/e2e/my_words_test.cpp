@@ -325,33 +325,55 @@ TEST(MyWords, EscChangesNothing) {
   }
 }
 
-// A list that cannot be kept (the data folder's Tavrolt is a file) is
-// reported; the dialog closes, and this run practises it all the same.
+// A list that cannot be kept (the data folder's Tavrolt is a file, or
+// my-words.txt a link to the teacher's notes) is reported; the dialog
+// closes, this run practises it all the same, and the notes stay.
 TEST(MyWords, AListThatCannotBeKeptIsReportedAndPractisedAllTheSame) {
+  const std::string notes = "Spelling test on Friday, words 1 to 20.\nAsk Sam's mother about the school trip.\n";
+  const struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* notesAfter;  // as the transcript shows home/notes.txt
+  } cases[] = {
+      {"Tavrolt a file",
+       [] {
+         std::filesystem::create_directories("home/.local/share");
+         std::ofstream("home/.local/share/Tavrolt") << "not a folder";
+       },
+       "file home/notes.txt missing"},
+      {"my-words.txt a link to notes",
+       [&notes] {
+         std::filesystem::create_directories("home/.local/share/Tavrolt");
+         std::ofstream("home/notes.txt") << notes;
+         std::filesystem::create_symlink("../../../notes.txt", KEPT_LIST);
+       },
+       "file home/notes.txt: Spelling test on Friday, words 1 to 20.\\nAsk Sam's mother about the school trip.\\n"},
+  };
   const auto words = expected_draws({{"one"}}, 2);
-  Program program;
-  program.beforeStart = [] {
-    std::filesystem::create_directories("home/.local/share");
-    std::ofstream("home/.local/share/Tavrolt") << "not a folder";
-  };
-  program.script = [&words](Session& s) {
-    turn_off_three_and_four(s);
-    s.act_in_next([&s](HWND dialog) {
-      type_lines({"one"});
-      pmtest::process_pending();
-      toggle(dialog, {ID_PRACTISE_MY_WORDS});
-      s.ok_next_box();
-      enter_outside_the_list(dialog);
-    });
-    s.choose(CMD_MY_WORDS);
-    answer_and_finish(s, words);
-  };
-  Outcome run = run_program(program);
-  const Lines boxes = run.lines({"box"});
-  ASSERT_EQ(boxes.size(), 2u) << run.text();
-  EXPECT_TRUE(boxes[0].ends_with(" style=0x0040 id=1001 caption=- text=Your word list could not be kept."))
-      << boxes[0];
-  EXPECT_EQ(boxes[1], stats_box(2, 0));
+  for (const Case& c : cases) {
+    Program program;
+    program.beforeStart = c.make;
+    program.script = [&words](Session& s) {
+      turn_off_three_and_four(s);
+      s.act_in_next([&s](HWND dialog) {
+        type_lines({"one"});
+        pmtest::process_pending();
+        toggle(dialog, {ID_PRACTISE_MY_WORDS});
+        s.ok_next_box();
+        enter_outside_the_list(dialog);
+      });
+      s.choose(CMD_MY_WORDS);
+      answer_and_finish(s, words);
+      s.note_file("home/notes.txt");
+    };
+    Outcome run = run_program(program);
+    const Lines boxes = run.lines({"box"});
+    ASSERT_EQ(boxes.size(), 2u) << c.name << "\n" << run.text();
+    EXPECT_TRUE(boxes[0].ends_with(" style=0x0040 id=1001 caption=- text=Your word list could not be kept."))
+        << c.name << ": " << boxes[0];
+    EXPECT_EQ(boxes[1], stats_box(2, 0)) << c.name;
+    EXPECT_EQ(run.lines({"file home/notes.txt"}), Lines{c.notesAfter}) << c.name;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/api/os2.h"
 #include "platform/testing/testing.h"
@@ -63,6 +65,22 @@ TEST(StartUp, AWordFileThatIsNoRegularFileIsReportedWithoutWaiting) {
   EXPECT_EQ(run.lines({"box", "title", "program_main"}),
             (Lines{"box owner=client style=0x0040 id=1001 caption=- text=Cannot open input file.",
                    "title Tavrolt - New Student", "program_main returned 0"}))
+      << run.text();
+}
+
+// The files kept for the user in the data folder, as FIFOs with no writer,
+// would hold start-up for ever; they are passed over as if missing.
+TEST(StartUp, KeptFilesThatAreFifosArePassedOverWithoutWaiting) {
+  Program program;
+  program.beforeStart = [] {
+    const std::filesystem::path folder = "home/.local/share/Tavrolt";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"my-words.txt", "practise-my-words", "list-folder", "voice"})
+      mkfifo((folder / name).c_str(), 0600);
+  };
+  Outcome run = run_program(program);
+  EXPECT_EQ(run.lines({"main window", "title", "program_main"}),
+            (Lines{"main window none", "title Tavrolt - New Student", "program_main returned 0"}))
       << run.text();
 }
 

@@ -1,6 +1,7 @@
 // The user's folders: home from HOME or the password database, the XDG base
 // folders with relative or empty variables ignored, and the documents folder
-// from user-dirs.dirs, which is read only when it is a small regular file.
+// from user-dirs.dirs, which is read only when it is a small regular file;
+// settings files, read and replaced only as the user's own regular files.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/api/dos_api.h"
 #include "platform/api/dos_user_folders.h"
@@ -145,6 +147,50 @@ TEST_F(UserFoldersTest, APathThatDoesNotFitAndBadCallsSaySo) {
   EXPECT_STREQ(small, "");
   EXPECT_EQ(DosQueryUserFolder(99, small, sizeof small), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosQueryUserFolder(QUF_HOME, nullptr, 0), ERROR_INVALID_PARAMETER);
+}
+
+// Each kind of name a settings file can have, and what reading it gives.
+TEST_F(UserFoldersTest, ASettingsFileIsReadOnlyWhenASmallRegularFile) {
+  const fs::path file = home_ / "settings";
+  char buffer[8] = "xxxxxxx";
+  ULONG got = 99;
+  EXPECT_EQ(DosReadSettingsFile(file.c_str(), buffer, sizeof buffer, &got), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(got, 0u);
+  std::ofstream(file) << "8 bytes\n";
+  EXPECT_EQ(DosReadSettingsFile(file.c_str(), buffer, sizeof buffer, &got), NO_ERROR);
+  EXPECT_EQ(std::string(buffer, got), "8 bytes\n");
+  std::ofstream(file) << "9 bytes!\n";
+  EXPECT_EQ(DosReadSettingsFile(file.c_str(), buffer, sizeof buffer, &got), ERROR_BUFFER_OVERFLOW);
+  EXPECT_EQ(got, 0u);
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(DosReadSettingsFile(file.c_str(), buffer, sizeof buffer, &got), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosReadSettingsFile(home_.c_str(), buffer, sizeof buffer, &got), ERROR_ACCESS_DENIED) << "a folder";
+  EXPECT_EQ(DosReadSettingsFile(nullptr, buffer, sizeof buffer, &got), ERROR_INVALID_PARAMETER);
+}
+
+BOOL starts_with_ours(PCSZ bytes, ULONG length) { return std::string_view(bytes, length).starts_with("ours"); }
+
+// Replaced when new, or when the old file reads as the caller's and is no
+// larger than it allows; anything else stays as it is.
+TEST_F(UserFoldersTest, ASettingsFileIsReplacedOnlyOverOneOfItsKind) {
+  const fs::path file = home_ / "made/for/it/settings";
+  const auto replace = [&](std::string_view text, ULONG largestOld) {
+    return DosReplaceSettingsFile(file.c_str(), text.data(), ULONG(text.size()), largestOld, starts_with_ours);
+  };
+  const auto contents = [&] {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  EXPECT_EQ(replace("ours 1", 16), NO_ERROR);
+  EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all) << "folders for the user only";
+  EXPECT_EQ(replace("ours 2", 16), NO_ERROR);
+  EXPECT_EQ(contents(), "ours 2");
+  EXPECT_EQ(replace("ours 3", 4), ERROR_ACCESS_DENIED) << "the old file larger than allowed";
+  std::ofstream(file) << "theirs";
+  EXPECT_EQ(replace("ours 4", 16), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(contents(), "theirs");
+  EXPECT_EQ(DosReplaceSettingsFile(file.c_str(), "ours", 4, 16, nullptr), ERROR_INVALID_PARAMETER);
 }
 
 }  // namespace
