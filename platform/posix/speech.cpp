@@ -22,7 +22,7 @@
 #include "platform/posix/sound_output.h"
 #include "platform/posix/speech_engine.h"
 #include "platform/posix/speech_internal.h"
-#include "platform/qt/codepage_utf8.h"
+#include "platform/qt/text/codepage_utf8.h"
 #include "platform/testing/testing.h"
 
 namespace {

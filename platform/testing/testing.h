@@ -63,7 +63,7 @@ void clear_modal_actions();
 // Used by the window system: runs the next queued action, if any, for modal.
 bool run_modal_action(HWND modal);
 
-// ---- Input as a user gives it (platform/qt/testing_input.cpp) ------------
+// ---- Input as a user gives it (platform/qt/testing/testing_input.cpp) ------------
 // Key strokes go through Qt's input events to the window that has the
 // keyboard focus, and so arrive as WM_CHAR (key down, then key up). Like
 // a user's keys they are queued as typed and routed when the loop takes
@@ -89,7 +89,7 @@ void answer_message_box(ULONG mbid);
 // left to paint.
 void process_pending();
 
-// ---- What a window shows (platform/qt/testing_windows.cpp) ---------------
+// ---- What a window shows (platform/qt/testing/testing_windows.cpp) ---------------
 struct Pixels {
   int width = 0;
   int height = 0;
@@ -121,7 +121,7 @@ WindowFunctions window_functions(HWND frame);
 std::string control_text(HWND dialog, ULONG id);  // UTF-8
 HWND focus_window();
 
-// ---- What a screen reader is told (platform/qt/testing_access.cpp) -------
+// ---- What a screen reader is told (platform/qt/testing/testing_access.cpp) -------
 // From now on records what Qt's accessibility is told, instead of sending
 // it to AT-SPI; first waits (up to seconds) until it is active, which it is
 // where a session bus has accessibility switched on, as a screen reader
@@ -146,7 +146,7 @@ struct AccessEvent {
 };
 std::vector<AccessEvent> take_accessibility_events();
 
-// ---- How a window lays out its controls (platform/qt/testing_layout.cpp) --
+// ---- How a window lays out its controls (platform/qt/testing/testing_layout.cpp) --
 // Rectangles in pels, from the top left of the window's client area (a
 // dialog's frame without the title bar the window manager adds).
 struct Box {
@@ -170,7 +170,7 @@ struct WindowLayout {
 };
 WindowLayout window_layout(HWND window);
 
-// ---- File dialogs (platform/qt/testing_file_dialog.cpp) ------------------
+// ---- File dialogs (platform/qt/testing/testing_file_dialog.cpp) ------------------
 // What a file dialog shows. Names and folders are the file system's bytes,
 // the texts UTF-8.
 struct FileDialogView {
@@ -196,7 +196,7 @@ void file_dialog_click(HWND dialog, FileDialogButton button);
 void answer_file_dialog(const char* name);
 void cancel_file_dialog();
 
-// ---- The help manager (platform/qt/testing_help.cpp; folders: testing.cpp)
+// ---- The help manager (platform/qt/testing/testing_help.cpp; folders: testing.cpp)
 // Where the help manager looks for a library named without a folder; none
 // (the default): beside the program, then in the installed data folder.
 void set_help_library_folders(std::vector<std::string> folders);

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/qt/help_library.h"
-#include "platform/qt/help_markdown.h"
+#include "platform/qt/help/help_library.h"
+#include "platform/qt/help/help_markdown.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/qt/codepage.h"
-#include "platform/qt/codepage_utf8.h"
+#include "platform/qt/text/codepage.h"
+#include "platform/qt/text/codepage_utf8.h"
 
 namespace {
 

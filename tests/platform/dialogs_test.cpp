@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/fonts.h"
-#include "platform/qt/resource_lookup.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/graphics/fonts.h"
+#include "platform/qt/windows/resource_lookup.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/ink_pieces.h"
 #include "tests/platform/window_fixture.h"
 

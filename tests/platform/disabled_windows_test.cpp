@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

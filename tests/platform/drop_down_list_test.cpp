@@ -7,7 +7,7 @@
 
 #include <QVariant>
 
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-#include "platform/qt/file_dialog_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/files/file_dialog_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/fifo_reader_watch.h"
 #include "tests/support/private_home.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/font_set.h"
+#include "platform/qt/graphics/font_set.h"
 
 namespace {
 

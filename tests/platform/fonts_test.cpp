@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/qt/fonts.h"
+#include "platform/qt/graphics/fonts.h"
 #include "platform/api/os2.h"
 
 namespace {

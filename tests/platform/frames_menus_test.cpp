@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

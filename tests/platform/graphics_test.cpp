@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/api/os2.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "platform/testing/testing.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/platform/ink_pieces.h"

@@ -3,7 +3,7 @@
 // malformed one, never a partial library.
 #include <gtest/gtest.h>
 
-#include "platform/qt/help_library.h"
+#include "platform/qt/help/help_library.h"
 
 namespace {
 

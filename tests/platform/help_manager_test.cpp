@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/qt/help_manager_internal.h"
-#include "platform/qt/help_window.h"
-#include "platform/qt/message_box_internal.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/help/help_manager_internal.h"
+#include "platform/qt/help/help_window.h"
+#include "platform/qt/controls/message_box_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 #include "tests/support/fifo_reader_watch.h"
 

@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "platform/qt/help_placement.h"
+#include "platform/qt/help/help_placement.h"
 
 namespace {
 

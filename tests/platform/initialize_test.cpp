@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/qt/resource_lookup.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/resource_lookup.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/message_box_internal.h"
+#include "platform/qt/controls/message_box_internal.h"
 #include "platform/api/os2.h"
 #include "platform/testing/testing.h"
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

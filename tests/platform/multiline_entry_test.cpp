@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <string>
 
-#include "platform/qt/window_internal.h"
+#include "platform/qt/windows/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 namespace {

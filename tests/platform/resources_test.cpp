@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/qt/resource_lookup.h"
+#include "platform/qt/windows/resource_lookup.h"
 #include "platform/testing/testing.h"
 #include "platform/api/win_resource.h"
 #include "tests/platform/test_module.h"
