@@ -227,8 +227,11 @@ HAB WinInitialize(ULONG) {
   input_filter_start();
   static bool focusWatched = false;
   if (!focusWatched) {
+    // Focus that Qt tells for a window a modal window disables is the X
+    // server's late answer to an earlier activation: the keyboard stays
+    // with the modal window.
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-      if (HWND window = win_enclosing(now)) focusWindow = window;
+      if (HWND window = win_enclosing(now); window != 0 && !win_top_level_disabled(now)) focusWindow = window;
     });
     focusWatched = true;
   }
