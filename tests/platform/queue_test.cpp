@@ -197,6 +197,20 @@ TEST_F(QueueTest, AKeyTypedAsADialogEndsReachesItsOwnersClient) {
   EXPECT_EQ(pressedAtClient, "a");
 }
 
+// A key typed as soon as a main window is made reaches its client, though
+// Qt tells the window's activation only later.
+TEST_F(QueueTest, AKeyTypedAsAMainWindowAppearsReachesItsClient) {
+  ULONG flags = MAIN_FLAGS;
+  WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, CLIENT_CLASS, nullptr, WS_VISIBLE, NULLHANDLE, TEST_MENU_FRAME,
+                     &client);
+  pmtest::type_text("a");
+  pmtest::process_pending();
+  std::string pressedAtClient;
+  for (const LoggedMessage& m : logged({WM_CHAR}))
+    if (m.window == client && !(USHORT(m.mp1) & KC_KEYUP)) pressedAtClient += char(USHORT(m.mp2));
+  EXPECT_EQ(pressedAtClient, "a");
+}
+
 TEST_F(QueueTest, QuitInsideAModalLoopEndsItAndTheOuterLoop) {
   HWND frame = make_main_window();
   pmtest::when_modal([](HWND) { WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID); });
