@@ -181,11 +181,12 @@ TEST_F(QueueTest, KeysTypedAheadOfADialogReachItInTheOrderTyped) {
 // A key typed as soon as a dialog has ended reaches the owner's client,
 // though Qt tells the owner's activation only later: the focus goes back
 // to the owner's client, even when no window had it as the dialog opened
-// (a dialog over a main window just made, as at start-up).
+// (a dialog over a main window just shown).
 TEST_F(QueueTest, AKeyTypedAsADialogEndsReachesItsOwnersClient) {
   ULONG flags = MAIN_FLAGS;
-  HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, CLIENT_CLASS, nullptr, WS_VISIBLE, NULLHANDLE,
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, nullptr, WS_VISIBLE, NULLHANDLE,
                                   TEST_MENU_FRAME, &client);
+  WinShowWindow(frame, TRUE);
   pmtest::when_modal([](HWND) { pmtest::press_key(VK_ESC); });
   EXPECT_EQ(WinDlgBox(HWND_DESKTOP, frame, dismiss_on_command, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr), DID_CANCEL);
   log().clear();
