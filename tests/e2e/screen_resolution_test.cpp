@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -174,17 +176,34 @@ TEST_P(OnScreen, EveryDialogHoldsItsControlsWhole) {
       << run.text();
 }
 
+bool is_ink(ULONG rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF) < 3 * 128; }
+
 // The height of the dark ink above the bottom rows, which hold the prompt.
 int word_ink_height(const pmtest::Pixels& pixels, int promptRows) {
   int top = pixels.height, bottom = -1;
   for (int y = 0; y < pixels.height - promptRows; ++y)
     for (int x = 0; x < pixels.width; ++x) {
-      ULONG rgb = pixels.at(x, y);
-      if (((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF) >= 3 * 128) continue;
+      if (!is_ink(pixels.at(x, y))) continue;
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
   return bottom < 0 ? 0 : bottom - top + 1;
+}
+
+constexpr std::chrono::seconds EXPOSE_WAIT{5};  // for the X server's exposures and the repaints they bring
+
+// What the screen shows of the client once the program has painted it
+// there, its top corners in the light background rather than a new
+// window's black: the X server exposes a new window, and the program
+// repaints it, in their own time.
+pmtest::Pixels shown_on_screen(HWND client) {
+  for (auto until = std::chrono::steady_clock::now() + EXPOSE_WAIT;;) {
+    pmtest::process_pending();
+    pmtest::Pixels screen = pmtest::screen_pixels(client);
+    const bool painted = !screen.rgb.empty() && !is_ink(screen.at(0, 0)) && !is_ink(screen.at(screen.width - 1, 0));
+    if (painted || std::chrono::steady_clock::now() > until) return screen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // Words of capitals H and I, whose ink is the cap height: two thirds of
@@ -200,7 +219,7 @@ TEST_P(OnScreen, TheWordIsThirtyPointsAtTheDesktopsFontResolution) {
   }
   program.script = [](Session& s) {
     s.choose(CMD_START);
-    const pmtest::Pixels screen = pmtest::screen_pixels(s.client());
+    const pmtest::Pixels screen = shown_on_screen(s.client());
     s.note("ink " + std::to_string(word_ink_height(screen, GetParam().fontDpi / 2)));
   };
   Outcome run = run_program(program);

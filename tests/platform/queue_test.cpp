@@ -178,6 +178,40 @@ TEST_F(QueueTest, KeysTypedAheadOfADialogReachItInTheOrderTyped) {
   EXPECT_EQ(pmtest::unexpected_modal_count(), 0);
 }
 
+// A key typed as soon as a dialog has ended reaches the owner's client,
+// though Qt tells the owner's activation only later: the focus goes back
+// to the owner's client, even when no window had it as the dialog opened
+// (a dialog over a main window just shown).
+TEST_F(QueueTest, AKeyTypedAsADialogEndsReachesItsOwnersClient) {
+  ULONG flags = MAIN_FLAGS;
+  HWND frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, CLIENT_CLASS, nullptr, WS_VISIBLE, NULLHANDLE,
+                                  TEST_MENU_FRAME, &client);
+  WinShowWindow(frame, TRUE);
+  pmtest::when_modal([](HWND) { pmtest::press_key(VK_ESC); });
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, frame, dismiss_on_command, NULLHANDLE, TEST_DIALOG_OPTIONS, nullptr), DID_CANCEL);
+  log().clear();
+  pmtest::type_text("a");
+  pmtest::process_pending();
+  std::string pressedAtClient;
+  for (const LoggedMessage& m : logged({WM_CHAR}))
+    if (m.window == client && !(USHORT(m.mp1) & KC_KEYUP)) pressedAtClient += char(USHORT(m.mp2));
+  EXPECT_EQ(pressedAtClient, "a");
+}
+
+// A key typed as soon as a main window is made reaches its client, though
+// Qt tells the window's activation only later.
+TEST_F(QueueTest, AKeyTypedAsAMainWindowAppearsReachesItsClient) {
+  ULONG flags = MAIN_FLAGS;
+  WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, CLIENT_CLASS, nullptr, WS_VISIBLE, NULLHANDLE, TEST_MENU_FRAME,
+                     &client);
+  pmtest::type_text("a");
+  pmtest::process_pending();
+  std::string pressedAtClient;
+  for (const LoggedMessage& m : logged({WM_CHAR}))
+    if (m.window == client && !(USHORT(m.mp1) & KC_KEYUP)) pressedAtClient += char(USHORT(m.mp2));
+  EXPECT_EQ(pressedAtClient, "a");
+}
+
 TEST_F(QueueTest, QuitInsideAModalLoopEndsItAndTheOuterLoop) {
   HWND frame = make_main_window();
   pmtest::when_modal([](HWND) { WinPostMsg(NULLHANDLE, WM_QUIT, MPVOID, MPVOID); });

@@ -16,11 +16,16 @@ namespace pmtest {
 namespace {
 
 // Where the keyboard goes: an open pull-down or other popup, else Qt's
-// focus widget, else the window last given the focus, else the active window.
+// focus widget, else, as Qt sends a key to a window it does not know active
+// yet, the focus widget of the window last given the focus (the action bar
+// in keyboard mode), else that window, else the active window.
 QWidget* key_target() {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
   if (QWidget* focus = QApplication::focusWidget()) return focus;
-  if (WindowRecord* record = win_record(WinQueryFocus(HWND_DESKTOP)); record && record->widget) return record->widget;
+  if (WindowRecord* record = win_record(WinQueryFocus(HWND_DESKTOP)); record && record->widget) {
+    QWidget* kept = record->widget->window()->focusWidget();
+    return kept != nullptr ? kept : record->widget.data();
+  }
   return QApplication::activeWindow();
 }
 

@@ -594,6 +594,9 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, PULONG createFlags, PCSZ 
     widget->show();
     win_raise(widget);
     widget->activateWindow();
+    // A frame shown when no window has the keyboard takes it at once, in its
+    // client: Qt tells the activation only once the X server answers.
+    if (win_last_focus() == NULLHANDLE && clientWindow != NULLHANDLE) WinSetFocus(HWND_DESKTOP, clientWindow);
   }
   if (client != nullptr) *client = clientWindow;
   return frame;

@@ -159,8 +159,12 @@ void mq_present(HWND modal, QWidget* ownerWindow) {
   win_raise(widget);
   widget->activateWindow();  // without a window manager this is what gives it the keyboard
   wm_send_now();
+  // The keyboard is the modal window's from now on, though Qt may move its
+  // focus only once the X server's answer comes: keys taken meanwhile go to
+  // the window that had the focus inside it, else to the modal window.
   WindowRecord* focus = win_record(focusWindow);
   if (focus != nullptr && focus->widget && win_top_level(focusWindow) == modal) focus->widget->setFocus();
+  else focusWindow = modal;
 }
 
 // ---- Window table ------------------------------------------------------------
@@ -227,8 +231,11 @@ HAB WinInitialize(ULONG) {
   input_filter_start();
   static bool focusWatched = false;
   if (!focusWatched) {
+    // Focus that Qt tells for a window a modal window disables is the X
+    // server's late answer to an earlier activation: the keyboard stays
+    // with the modal window.
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
-      if (HWND window = win_enclosing(now)) focusWindow = window;
+      if (HWND window = win_enclosing(now); window != 0 && !win_top_level_disabled(now)) focusWindow = window;
       // Styles draw the focus mark only once the keyboard has moved the
       // focus in a window; ours shows it from the moment a window opens.
       if (now != nullptr) now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -330,6 +337,18 @@ MRESULT WinDispatchMsg(HAB, PQMSG message) {
   return WinSendMsg(message->hwnd, message->msg, message->mp1, message->mp2);
 }
 
+namespace {
+
+// The widget of a window that takes its keyboard: its focus widget, else
+// itself, through the focus proxies (a frame's is its client).
+QWidget* keyboard_keeper(QWidget* window) {
+  QWidget* keeper = window->focusWidget() ? window->focusWidget() : window;
+  while (keeper->focusProxy() != nullptr) keeper = keeper->focusProxy();
+  return keeper;
+}
+
+}  // namespace
+
 ULONG mq_run_modal(HWND modal, HWND owner) {
   if (win_record(modal) == nullptr) return DID_ERROR;
   QPointer<QWidget> ownerWindow;
@@ -381,9 +400,14 @@ ULONG mq_run_modal(HWND modal, HWND owner) {
                       : ownerWindow.data();
   if (back == nullptr || win_top_level_disabled(back)) return result;
   back->activateWindow();
-  // And the focus to the window that had it, which the modal window took.
+  // And the focus to the window that had it, which the modal window took;
+  // when none of its windows had it (Qt had not told the focus yet), to the
+  // one it keeps for the keyboard, its client for a frame. Keys taken from
+  // now on go there even while the X server's answer is still on its way.
   if (WindowRecord* focus = win_record(focusBefore); focus != nullptr && focus->widget && focus->widget->window() == back)
     WinSetFocus(HWND_DESKTOP, focusBefore);
+  else if (HWND keeper = win_enclosing(keyboard_keeper(back)))
+    WinSetFocus(HWND_DESKTOP, keeper);
   return result;
 }
 
