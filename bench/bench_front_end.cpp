@@ -16,6 +16,7 @@
 #include "bench/bench_process.h"
 #include "bench/bench_stats.h"
 #include "bench/x_watcher.h"
+#include "tests/support/private_home.h"
 #include "tests/support/xvfb_server.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main() {
   BenchLocations at;
   if (!at.find("bench_front_end")) return 1;
   unsetenv("QT_QPA_PLATFORM");  // a real X display, not the tests' offscreen screen
+  const PrivateHome home;        // the user's kept choices change nothing here
   // An X server of the benchmark's own; -noreset, so that it survives its
   // clients coming and going. No window manager runs on it.
   XvfbServer display("1024x768x24", {"-noreset"});

@@ -1,7 +1,9 @@
 // A home folder of the test program's own: the file dialog reads and
-// writes the user's config folder (as Qt's own file dialog settings do) and
-// starts in the documents folder. A test file that opens file dialogs
-// makes one at namespace scope, so that it is set before Qt first looks.
+// writes the user's config folder and starts in the documents folder, and
+// the own word list and the voice are kept in the user's data folder. A
+// test file that opens file dialogs makes one at namespace scope, so that
+// it is set before Qt first looks; a benchmark makes one so that the
+// user's own choices (words said aloud, a list of words) change nothing.
 #pragma once
 #include <stdlib.h>
 
@@ -9,12 +11,13 @@
 #include <system_error>
 
 struct PrivateHome {
-  std::filesystem::path folder;  // with Documents in it; XDG_CONFIG_HOME is its .config
+  std::filesystem::path folder;  // with Documents in it; XDG_CONFIG_HOME is its .config, XDG_DATA_HOME its .local/share
   PrivateHome() {
     char pattern[] = "/tmp/tavrolt-home-XXXXXX";
     folder = mkdtemp(pattern);
     setenv("HOME", folder.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder / ".local/share").c_str(), 1);
     std::filesystem::create_directories(folder / "Documents");
   }
   ~PrivateHome() {
