@@ -157,6 +157,11 @@ int main() {
   setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
   setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+  // The sound client below the speech library keeps its runtime folder in
+  // XDG_RUNTIME_DIR; without one it would leave a new folder in /tmp.
+  fs::create_directory(folder / "run");
+  fs::permissions(folder / "run", fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 0);
   int status = 0;
   {
     SoundPipe sound(folder / "sound");
