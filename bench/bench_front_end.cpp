@@ -15,6 +15,7 @@
 #include "bench/bench_locations.h"
 #include "bench/bench_process.h"
 #include "bench/bench_stats.h"
+#include "bench/program_steps.h"
 #include "bench/x_watcher.h"
 #include "tests/support/private_home.h"
 #include "tests/support/xvfb_server.h"
@@ -50,16 +51,9 @@ Sample run_program(XWatcher& x, const BenchLocations& at) {
   Sample sample;
   x.forget_windows();
   pid_t child = spawn(at.data, {at.program});
-  xcb_window_t main = 0;
-  if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS) != 0) {  // the product information
-    x.settle(SETTLE_MS);
-    x.forget_windows();
-    x.press(XWatcher::KEY_RETURN);
-    if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS, &main) != 0) {
-      x.settle(SETTLE_MS);
-      x.press(XWatcher::KEY_S, true);  // Start: the first word
-      if (x.wait_pixels_in(main, WAIT_LIMIT_MS) != 0) sample = press_space(x, child);
-    }
+  if (xcb_window_t main = past_product_information(x, WAIT_LIMIT_MS, SETTLE_MS); main != 0) {
+    x.press(XWatcher::KEY_S, true);  // Start: the first word
+    if (x.wait_pixels_in(main, WAIT_LIMIT_MS) != 0) sample = press_space(x, child);
   }
   end_process(child);
   return sample;

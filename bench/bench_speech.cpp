@@ -28,6 +28,7 @@
 #include "bench/bench_locations.h"
 #include "bench/bench_process.h"
 #include "bench/bench_stats.h"
+#include "bench/program_steps.h"
 #include "bench/x_watcher.h"
 #include "tests/support/xvfb_server.h"
 
@@ -115,27 +116,20 @@ Sample run_once(XWatcher& x, SoundPipe& sound, const BenchLocations& at, bool sa
   Sample sample;
   x.forget_windows();
   pid_t child = spawn(at.data, {at.program});
-  xcb_window_t main = 0;
-  if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS) != 0) {  // the product information
-    x.settle(SETTLE_MS);
-    x.forget_windows();
-    x.press(XWatcher::KEY_RETURN);
-    if (x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS, &main) != 0) {
-      x.settle(SETTLE_MS);
-      sound.arm();
-      const std::int64_t started = x.press(XWatcher::KEY_S, true);  // Start: the first word, said
-      const std::int64_t shown = x.wait_pixels_in(main, WAIT_LIMIT_MS);
-      if (sayWords) {
-        const std::int64_t heard = sound.wait_first_sound(SOUND_LIMIT_MS);
-        if (shown != 0 && heard != 0) sample.soundMs = ms_between(shown, heard);
-        if (heard != 0) sample.startMs = ms_between(started, heard);
-      }
-      x.settle(SPACE_AFTER_SOUND_MS);
-      x.forget_windows();
-      const std::int64_t pressed = x.press(XWatcher::KEY_SPACE);
-      const std::int64_t dialog = x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS);
-      if (shown != 0 && dialog != 0) sample.spaceMs = ms_between(pressed, dialog);
+  if (xcb_window_t main = past_product_information(x, WAIT_LIMIT_MS, SETTLE_MS); main != 0) {
+    sound.arm();
+    const std::int64_t started = x.press(XWatcher::KEY_S, true);  // Start: the first word, said
+    const std::int64_t shown = x.wait_pixels_in(main, WAIT_LIMIT_MS);
+    if (sayWords) {
+      const std::int64_t heard = sound.wait_first_sound(SOUND_LIMIT_MS);
+      if (shown != 0 && heard != 0) sample.soundMs = ms_between(shown, heard);
+      if (heard != 0) sample.startMs = ms_between(started, heard);
     }
+    x.settle(SPACE_AFTER_SOUND_MS);
+    x.forget_windows();
+    const std::int64_t pressed = x.press(XWatcher::KEY_SPACE);
+    const std::int64_t dialog = x.wait_first_pixels_of_new_window(WAIT_LIMIT_MS);
+    if (shown != 0 && dialog != 0) sample.spaceMs = ms_between(pressed, dialog);
   }
   end_process(child);
   return sample;
