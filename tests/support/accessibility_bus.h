@@ -6,7 +6,6 @@
 // The session ends with the object.
 #pragma once
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -16,6 +15,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "tests/support/first_line.h"
 
 class AccessibilityBus {
  public:
@@ -40,11 +41,7 @@ class AccessibilityBus {
       _exit(127);
     }
     close(fds[1]);
-    std::string address;
-    pollfd ready{fds[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') address += c;
-    close(fds[0]);
+    const std::string address = read_first_line(fds[0], 10000);
     if (address.empty()) return;
     const std::string enable = "DBUS_SESSION_BUS_ADDRESS='" + address +
                                "' dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "

@@ -3,7 +3,6 @@
 // share one. The server ends with the object.
 #pragma once
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "tests/support/first_line.h"
 
 class XvfbServer {
  public:
@@ -34,11 +35,7 @@ class XvfbServer {
       _exit(127);
     }
     close(fds[1]);
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
+    const std::string number = read_first_line(fds[0], 10000);
     if (!number.empty()) display_ = ":" + number;
   }
 
